@@ -1,0 +1,15 @@
+# The check behind add_layer; see Layers.cmake.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(file IN LISTS FILES)
+  file(STRINGS ${file} includes REGEX "^#include")
+  foreach(include IN LISTS includes)
+    if(include MATCHES "\"(.*)/[^/]*\"")
+      if(NOT CMAKE_MATCH_1 IN_LIST REACHABLE)
+        message(SEND_ERROR "${file}: ${include} reaches into a layer above")
+      endif()
+    elseif(include MATCHES "\\.h>" AND NOT LIBRARIES)
+      message(SEND_ERROR "${file}: ${include} is not for a layer that has only the standard library")
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+
+#include "engine/base/Handle.h"
+#include "engine/storage/Decoder.h"
+
+namespace nightlanterns {
+
+// The real decoders. They need neither a display nor a sound card.
+class FileDecoder final : public Decoder {
+public:
+    FileDecoder();
+    ~FileDecoder() override;
+
+    std::optional<Image> picture(const Path& file) override;
+    std::optional<Sound> sound(const Path& file) override;
+    std::unique_ptr<VideoStream> video(const Path& file) override;
+    std::optional<Image> text(const Path& font, const std::string& line, int size, int outline) override;
+
+private:
+    struct Font {
+        Handle<TTF_Font, TTF_CloseFont> face;
+        int size = 0;
+    };
+
+    std::map<Path, Font> _fonts;
+};
+
+}  // namespace nightlanterns

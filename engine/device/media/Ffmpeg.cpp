@@ -1,0 +1,199 @@
+#include "engine/device/media/Ffmpeg.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <span>
+#include <thread>
+
+#include "engine/base/Handle.h"
+
+namespace nightlanterns {
+namespace {
+
+// The decoded frames of one track of a file, in order.
+class Track {
+public:
+    Track(const std::filesystem::path& file, AVMediaType type) {
+        av_log_set_level(AV_LOG_QUIET);  // the caller reports a bad file, in one line
+        AVFormatContext* format = nullptr;
+        if (avformat_open_input(&format, ("file:" + file.string()).c_str(), nullptr, nullptr) < 0) return;
+        _format.reset(format);
+        _stream = find(type);
+        if (_stream == nullptr) return;
+
+        const AVCodec* codec = avcodec_find_decoder(_stream->codecpar->codec_id);
+        _codec.reset(avcodec_alloc_context3(codec));
+        _codec->pkt_timebase = _stream->time_base;
+        _failed = codec == nullptr || avcodec_parameters_to_context(_codec.get(), _stream->codecpar) < 0 ||
+                  avcodec_open2(_codec.get(), codec, nullptr) < 0;
+    }
+
+    bool failed() const { return _failed; }
+    bool fileHas(AVMediaType type) const { return find(type) != nullptr; }
+    Seconds timeOf(const AVFrame& frame) const {
+        return static_cast<double>(frame.best_effort_timestamp) * av_q2d(_stream->time_base);
+    }
+
+    // Good until the next call. Null at the end of the track, and after a failure.
+    const AVFrame* next() {
+        while (!_failed) {
+            const int status = avcodec_receive_frame(_codec.get(), _frame.get());
+            if (status == 0) return _frame.get();
+            if (status == AVERROR_EOF) break;
+            _failed = status != AVERROR(EAGAIN) || !feed();
+        }
+        return nullptr;
+    }
+
+private:
+    const AVStream* find(AVMediaType type) const {
+        for (const AVStream* stream : std::span(_format->streams, _format->nb_streams)) {
+            if (stream->codecpar->codec_type == type) return stream;
+        }
+        return nullptr;
+    }
+
+    bool feed() {
+        av_packet_unref(_packet.get());
+        const int status = av_read_frame(_format.get(), _packet.get());
+        if (status == AVERROR_EOF) return avcodec_send_packet(_codec.get(), nullptr) == 0;
+        if (status < 0) return false;
+        return _packet->stream_index != _stream->index || avcodec_send_packet(_codec.get(), _packet.get()) == 0;
+    }
+
+    Handle<AVFormatContext, avformat_close_input> _format;
+    Handle<AVCodecContext, avcodec_free_context> _codec;
+    Handle<AVPacket, av_packet_free> _packet{av_packet_alloc()};
+    Handle<AVFrame, av_frame_free> _frame{av_frame_alloc()};
+    const AVStream* _stream = nullptr;
+    bool _failed = true;
+};
+
+using Resampler = Handle<SwrContext, swr_free>;
+
+Resampler makeResampler(const AVFrame& frame) {
+    AVChannelLayout from;
+    AVChannelLayout to;
+    av_channel_layout_default(&from, frame.ch_layout.nb_channels);
+    av_channel_layout_default(&to, Sound::kChannels);
+    SwrContext* context = nullptr;
+    swr_alloc_set_opts2(&context, &to, AV_SAMPLE_FMT_S16, Sound::kRate, &from,
+                        static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
+    Resampler resampler(context);
+    static constexpr std::array kBothSides{1.0, 1.0};
+    if (resampler && from.nb_channels == 1) swr_set_matrix(context, kBothSides.data(), 1);
+    return resampler && swr_init(context) == 0 ? std::move(resampler) : nullptr;
+}
+
+// Without a frame it appends what the resampler still holds.
+void append(Sound& sound, SwrContext& resampler, const AVFrame* frame) {
+    const int given = frame != nullptr ? frame->nb_samples : 0;
+    const int room = std::max(swr_get_out_samples(&resampler, given), 0);
+    const std::size_t start = sound.samples.size();
+    sound.samples.resize(start + std::size_t{Sound::kChannels} * room);
+    auto* out = reinterpret_cast<std::uint8_t*>(sound.samples.data() + start);
+    const auto** in = frame != nullptr ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr;
+    const int made = std::max(swr_convert(&resampler, &out, room, in, given), 0);
+    sound.samples.resize(start + std::size_t{Sound::kChannels} * made);
+}
+
+class FfmpegVideo final : public VideoStream {
+public:
+    explicit FfmpegVideo(Track track) : _track(std::move(track)), _hasSound(_track.fileHas(AVMEDIA_TYPE_AUDIO)) {}
+
+    bool hasSound() const override { return _hasSound; }
+
+    std::optional<Frame> nextFrame() override {
+        const std::lock_guard lock(_mutex);
+        if (_frames.empty()) return std::nullopt;
+        Frame frame = std::move(_frames.front());
+        _frames.pop_front();
+        _taken.notify_one();
+        return frame;
+    }
+
+    State state() const override {
+        const std::lock_guard lock(_mutex);
+        return _frames.empty() ? _state : State::Decoding;
+    }
+
+private:
+    static constexpr std::size_t kFramesAhead = 4;
+
+    void decode(const std::stop_token& stop) {
+        std::optional<Seconds> start;
+        const AVFrame* decoded = nullptr;
+        while (!stop.stop_requested() && (decoded = _track.next()) != nullptr && prepareScaler(*decoded)) {
+            if (!start) start = _track.timeOf(*decoded);
+            Frame frame{toImage(*decoded), _track.timeOf(*decoded) - *start};
+            std::unique_lock lock(_mutex);
+            _taken.wait(lock, stop, [this] { return _frames.size() < kFramesAhead; });
+            _frames.push_back(std::move(frame));
+        }
+        const std::lock_guard lock(_mutex);
+        _state = start && decoded == nullptr && !_track.failed() ? State::Finished : State::Failed;
+    }
+
+    bool prepareScaler(const AVFrame& frame) {
+        _scaler.reset(sws_getCachedContext(_scaler.release(), frame.width, frame.height,
+                                           static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                                           AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        return _scaler != nullptr;
+    }
+
+    Image toImage(const AVFrame& frame) {
+        Image image = Image::blank(frame.width, frame.height);
+        // The scaler's vector code may write a little past the last row.
+        image.pixels.resize(image.pixels.size() + AV_INPUT_BUFFER_PADDING_SIZE);
+        const std::array<std::uint8_t*, 4> planes{image.pixels.data()};
+        const std::array<int, 4> pitches{image.pitch()};
+        sws_scale(_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes.data(), pitches.data());
+        return image;
+    }
+
+    Track _track;
+    const bool _hasSound;
+    Handle<SwsContext, sws_freeContext> _scaler;
+
+    mutable std::mutex _mutex;
+    std::condition_variable_any _taken;
+    std::deque<Frame> _frames;
+    State _state = State::Decoding;
+    std::jthread _thread{[this](const std::stop_token& stop) { decode(stop); }};
+};
+
+std::optional<Sound> decodeSound(const std::filesystem::path& file) {
+    Track track(file, AVMEDIA_TYPE_AUDIO);
+    const AVFrame* frame = track.next();
+    const Resampler resampler = frame != nullptr ? makeResampler(*frame) : nullptr;
+    if (!resampler) return std::nullopt;
+
+    // The resampler would read out of bounds if the layout changed under it.
+    const auto layoutOf = [](const AVFrame& each) { return std::pair(each.format, each.ch_layout.nb_channels); };
+    const auto layout = layoutOf(*frame);
+    Sound sound;
+    for (; frame != nullptr && layoutOf(*frame) == layout; frame = track.next()) append(sound, *resampler, frame);
+    append(sound, *resampler, nullptr);
+    sound.samples.shrink_to_fit();
+    return sound;
+}
+
+std::unique_ptr<VideoStream> openVideo(const std::filesystem::path& file) {
+    Track track(file, AVMEDIA_TYPE_VIDEO);
+    return track.failed() ? nullptr : std::make_unique<FfmpegVideo>(std::move(track));
+}
+
+}  // namespace
+
+extern "C" [[gnu::visibility("default")]] const MediaDecoders nightlanternsMediaDecoders{decodeSound, openVideo};
+
+}  // namespace nightlanterns
