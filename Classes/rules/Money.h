@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cassert>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace nightlanterns {
+
+// Puts a comma before every group of three digits, counted from the right. A sign is no digit.
+inline std::string money_unit(std::string_view number) {
+    std::size_t len = number.size();
+    assert(len > 0);
+    std::string grouped;
+    for (const char character : number) {
+        grouped += character;
+        if (--len > 0 && len % 3 == 0 && character != '-') grouped += ',';
+    }
+    return grouped;
+}
+
+inline std::string money_unit(std::int64_t number) { return money_unit(std::to_string(number)); }
+
+}  // namespace nightlanterns
