@@ -1,0 +1,169 @@
+#include <SDL_mixer.h>
+
+#include <fstream>
+#include <future>
+
+#include "engine/device/SdlMixer.h"
+#include "engine/device/SdlWindow.h"
+#include "tests/support/GameTest.h"
+
+namespace nightlanterns {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Device : public GameTest {
+protected:
+    Device() {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
+    }
+
+    FileDecoder files;
+};
+
+// The first frame that is not silent in what the mixer puts out while `play` sounds.
+std::pair<double, double> firstOutput(const std::function<void()>& play) {
+    struct Tap {
+        std::promise<std::pair<double, double>> frame;
+        bool found = false;
+    } tap;
+    const auto listen = [](void* data, Uint8* bytes, int length) {
+        auto& [frame, found] = *static_cast<Tap*>(data);
+        const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
+        for (int i = 0; !found && i < length / 2; i += 2) {
+            found = samples[i] != 0 || samples[i + 1] != 0;
+            if (found) frame.set_value({samples[i], samples[i + 1]});
+        }
+    };
+    Mix_SetPostMix(listen, &tap);
+    play();
+    const auto frame = tap.frame.get_future().get();
+    Mix_SetPostMix(nullptr, nullptr);
+    return frame;
+}
+
+TEST_F(Device, MixerPansWithConstantPowerFromTheFirstSample) {
+    constexpr std::int16_t kLevel = 16000;
+    const Sound steady{std::vector<std::int16_t>(Sound::kRate, kLevel)};
+    const auto mixer = openSdlMixer();
+    const std::pair<float, double> decibelsLeft[] = {{-1, kNever}, {-0.5, 7.7}, {0, 0}, {0.5, -7.7}, {1, -kNever}};
+    for (const auto& [pan, expected] : decibelsLeft) {
+        const auto [left, right] = firstOutput([&, pan = pan] { mixer->play(0, "", steady, pan, 1); });
+        mixer->stop(0);
+        EXPECT_THAT(20 * std::log10(left / right), testing::DoubleNear(expected, 0.1)) << pan;
+        EXPECT_NEAR(std::hypot(left, right), kLevel, kLevel * 0.01) << pan;
+    }
+    EXPECT_NEAR(firstOutput([&] { mixer->play(0, "", steady, -1, 0.25f); }).first, kLevel * 0.25, 10);
+    mixer->stop(0);
+    EXPECT_TRUE(mixer->playMusic(kStandIns / "Sounds/main_bgm.ogg"));
+    EXPECT_FALSE(mixer->playMusic(kStandIns / "coin.png"));
+}
+
+TEST_F(Device, WithoutASoundCardThereIsAWarningAndSilence) {
+    SDL_setenv("SDL_AUDIODRIVER", "none of them", 1);
+    const auto mixer = openSdlMixer();
+    mixer->play(0, "", {}, 0, 1);
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("no sound device")));
+}
+
+TEST_F(Device, EveryStandInDecodes) {
+    int pictures = 0;
+    int sounds = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kStandIns)) {
+        const fs::path& file = entry.path();
+        if (file.extension() == ".png" || file.extension() == ".jpg") {
+            EXPECT_TRUE(files.picture(file)) << file;
+            ++pictures;
+        } else if (file.extension() == ".ogg" || file.extension() == ".mp3") {
+            EXPECT_TRUE(files.sound(file)) << file;
+            ++sounds;
+        }
+    }
+    EXPECT_TRUE(pictures > 0 && sounds > 0);
+}
+
+TEST_F(Device, ApproachClipKeepsItsTimingAndItsLevelOnBothSides) {
+    const Sound clip = files.sound(kStandIns / "Sounds/center_zombie/center_zombie_3sec_1.mp3").value();
+    EXPECT_EQ(clip.samples.size(), 3U * Sound::kRate * Sound::kChannels);
+    const auto loudest = std::ranges::max_element(clip.samples);
+    EXPECT_NEAR(*loudest / 32768.0, 0.22, 0.03);
+    EXPECT_EQ(loudest[0], loudest[1]);
+}
+
+TEST_F(Device, VideoGivesItsFramesInOrderAndItsSound) {
+    const auto video = files.video(kStandIns / "prologue.mp4");
+    ASSERT_TRUE(video && video->hasSound());
+    std::vector<Seconds> times;
+    std::uint8_t brightest = 0;
+    while (video->state() == VideoStream::State::Decoding) {
+        const auto frame = video->nextFrame();
+        if (!frame) continue;
+        times.push_back(frame->time);
+        brightest = std::max(brightest, frame->image.pixels.at(frame->image.pitch() * 360 + 640 * 4));
+    }
+    EXPECT_EQ(video->state(), VideoStream::State::Finished);
+    EXPECT_TRUE(std::ranges::is_sorted(times));
+    EXPECT_EQ(times.front(), 0);
+    EXPECT_NEAR(times.back(), 7, 0.1);
+    EXPECT_GT(brightest, 50);
+    EXPECT_NEAR(files.sound(kStandIns / "prologue.mp4").value().samples.size() / (2.0 * Sound::kRate), 7, 0.1);
+}
+
+TEST_F(Device, UnreadableFileGivesNothingAndAnEarlierFolderWins) {
+    for (const char* name : {"coin.png", "a.ogg", "a.mp4", "a.ttf"}) std::ofstream(folder() / name) << "rubbish";
+    EXPECT_FALSE(files.sound(folder() / "a.ogg"));
+    EXPECT_FALSE(files.video(folder() / "a.mp4"));
+    EXPECT_FALSE(files.text(folder() / "a.ttf", "text", 20, 0));
+
+    Resources resources({folder(), kStandIns});
+    const auto read = [&](const fs::path& file) { return files.picture(file); };
+    EXPECT_TRUE(resources.open("skull.png", read));
+    EXPECT_FALSE(resources.open("coin.png", read));
+    EXPECT_THAT(takeWarnings(), ElementsAre("missing resource: coin.png"));
+}
+
+TEST_F(Device, PointInTheBarsLiesOutsideTheDesignArea) {
+    const Letterbox wide({1280, 720}, {1000, 360});
+    EXPECT_EQ(wide.toDesign({500, 180}), (Vec2{640, 360}));
+    EXPECT_EQ(wide.toDesign({0, 0}), (Vec2{-360, 720}));
+    EXPECT_EQ(Letterbox({1280, 720}, {640, 600}).toWindow({0, 0}), (Vec2{0, 480}));
+}
+
+TEST_F(Device, WindowTakesOneFingerOrTheLeftButtonAtATimeAndBothBackKeys) {
+    launchToMenu();
+    SdlWindow window(application().displaySettings());
+    const auto send = [&](SDL_Event event) {
+        SDL_PushEvent(&event);
+        window.pollEvents(engine());
+        frame();
+    };
+    const auto finger = [&](Uint32 type, SDL_FingerID id, float x) {
+        send({.tfinger = {type, 0, 1, id, x, 0.85f, 0, 0, 1, 0}});
+    };
+    const auto click = [&](Uint8 button) {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            send({.button = {type, 0, 0, 0, button, 0, 1, 0, 128, 612}});
+        }
+    };
+
+    finger(SDL_FINGERDOWN, 1, 0.1f);
+    finger(SDL_FINGERDOWN, 2, 0.3f);
+    finger(SDL_FINGERUP, 2, 0.3f);
+    click(SDL_BUTTON_LEFT);
+    EXPECT_TRUE(shown("ranking_select.png") && host.calls.empty());
+    finger(SDL_FINGERUP, 1, 0.1f);
+    click(SDL_BUTTON_RIGHT);
+    click(SDL_BUTTON_LEFT);
+    for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_SPACE, SDLK_AC_BACK}) {
+        send({.key = {SDL_KEYUP, 0, 0, 0, 0, 0, 0, {{}, key, 0, 0}}});
+    }
+    EXPECT_THAT(host.calls, ElementsAre("startRank", "startRank", "appFinish", "appFinish"));
+    send({.type = SDL_QUIT});
+    EXPECT_TRUE(engine().hasEnded());
+}
+
+}  // namespace
+}  // namespace nightlanterns
