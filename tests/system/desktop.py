@@ -13,7 +13,7 @@ import numpy as np
 
 ROOT = Path(__file__).resolve().parents[2]
 RUN = [ROOT / "scripts/run"]
-BYTES_A_SECOND = 48000 * 4
+LISTENING_FRAMES = 7200  # 0.15 s, of four bytes each
 MENU_LEFT = "### MainScreen - onExit ###"
 
 
@@ -95,9 +95,9 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(self.game.returncode, 0, self.log())
         self.assertNotIn("missing resource", self.log())
 
-    def loudness(self, seconds=0.15):
+    def loudness(self):
         """Of the mixer's latest output: left and right, in dB of full scale."""
-        length = int(seconds * BYTES_A_SECOND) // 4 * 4
+        length = LISTENING_FRAMES * 4
         end = self.mixer_output.stat().st_size // 4 * 4 if self.mixer_output.exists() else 0
         if end < length:
             return np.array([-120, -120])

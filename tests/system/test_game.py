@@ -41,8 +41,7 @@ class RealGame(DesktopTest):
         self.play_by_ear()
         self.assertEqual((self.stored("stage_clear_num"), self.stored("gold")), (2, 2330))
 
-        self.until(lambda: max(self.loudness(1)) > -40 and "onExit" in self.log().split(SCORE_SENT)[-1],
-                   lambda: self.tap(64, 655))
+        self.until(lambda: not self.is_silent(), lambda: self.tap(64, 655))
         self.tap_until(MENU_LEFT, 896, 108)
         self.tap_until("i want to buy weapon no 2", 620, 184)
         self.tap(490, 244)
