@@ -47,7 +47,7 @@ protected:
     // The weapon dialog will lie over what has been added so far, the heads-up display apart.
     void setWeaponChangeView() { _weaponChangeLayer = &add<Node>({}); }
 
-    // Draws what has to be drawn at a zombie's first step, and returns its clip.
+    // Makes the random choices of a zombie's first step, and returns its clip.
     virtual std::string beginApproach(ZombieLane lane) = 0;
     // Each later step but the bite, with the progress before it.
     virtual void onWalkingStep(ZombieLane lane, float progress) = 0;

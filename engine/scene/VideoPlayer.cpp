@@ -52,8 +52,9 @@ std::optional<VideoEvent> VideoPlayer::closingEvent() const {
         return VideoEvent::Stopped;
     }
     if (state == VideoStream::State::Decoding && _starvedFor >= kStallTime) return VideoEvent::Stopped;
-    if (state == VideoStream::State::Finished && audio().stateOf(_sound) == EffectState::Over)
+    if (state == VideoStream::State::Finished && audio().stateOf(_sound) == EffectState::Over) {
         return VideoEvent::Completed;
+    }
     return std::nullopt;
 }
 

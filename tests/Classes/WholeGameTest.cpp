@@ -164,11 +164,13 @@ TEST_F(RandomPlayer, FromAStoreFullOfValuesOutOfRange) {
                                        "current_enchant_fee",
                                        "stage_mode",
                                        "clear_flag"};
-    for (const Weapon& weapon : kWeapons)
+    for (const Weapon& weapon : kWeapons) {
         keys.insert(keys.end(), {weapon.unitsKey, weapon.durabilityKey, weapon.levelKey});
+    }
     keys.insert(keys.end(), kProgressKey.begin(), kProgressKey.end());
-    for (std::size_t i = 0; const std::string_view key : keys)
+    for (std::size_t i = 0; const std::string_view key : keys) {
         put(key, std::array{INT_MAX, INT_MIN, 99, -1, 0}.at(i++ % 5));
+    }
     play();
 }
 

@@ -121,8 +121,9 @@ TEST(Rules, EdgesOfTheShopsOdds) {
 
     const std::pair<int, int> leastRolls[] = {{0, 50},   {1, 50},   {2, 100},  {3, 500}, {7, 790},
                                               {14, 990}, {16, 994}, {17, 995}, {24, 995}};
-    for (const auto& [level, roll] : leastRolls)
+    for (const auto& [level, roll] : leastRolls) {
         EXPECT_TRUE(enchant(level, roll) && !enchant(level, roll - 1)) << level;
+    }
     EXPECT_FALSE(enchant(25, 999) || enchant(-1, 999));
 
     EXPECT_EQ(enchantFee(kWeapons[1], 9), 6924);
