@@ -14,6 +14,10 @@ public:
     void onExit() override;
 
 private:
+    enum class Offer { Video, Download };
+
+    // Either button: asks the host for its advert. It plays no click, unlike the tabs.
+    static void upgrade(Offer offer);
     void coin_modify() { refreshTopBar(); }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/scene/Label.h"
@@ -14,9 +16,12 @@ namespace nightlanterns {
 inline constexpr Size kWindow{1280, 720};
 inline constexpr Vec2 kCentre = kWindow.at(0.5, 0.5);
 
+// Every label is drawn in `kLabel`; only the stage title has a face of its own.
 struct FontTable {
-    static constexpr std::string_view kLabel = "fonts/malgunbd.ttf";
-    static constexpr std::string_view kStageTitle = "fonts/rougd.ttf";
+    static constexpr std::array<std::string_view, 5> kPaths{"fonts/arial.ttf", "fonts/malgun.ttf", "fonts/malgunbd.ttf",
+                                                            "fonts/Marker Felt.ttf", "fonts/rougd.ttf"};
+    static constexpr std::string_view kLabel = kPaths[2];
+    static constexpr std::string_view kStageTitle = kPaths[4];
 };
 
 inline constexpr Color kWhite{255, 255, 255};

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cassert>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,11 @@ namespace nightlanterns {
 // Puts a comma before every group of three digits, counted from the right. A sign is no digit.
 inline std::string money_unit(std::string_view number) {
     std::size_t len = number.size();
-    assert(len > 0);
+    // Checked in every build: an empty figure is the caller's fault, and a blank price would mislead.
+    if (len == 0) {
+        std::fputs("money_unit: assertion failed: len > 0\n", stderr);
+        std::abort();
+    }
     std::string grouped;
     for (const char character : number) {
         grouped += character;

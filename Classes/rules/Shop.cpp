@@ -4,10 +4,6 @@
 #include <limits>
 
 namespace nightlanterns {
-namespace {
-
-// By the level that the attempt starts from.
-using EnchantFeeTable = std::array<int, kMaxEnchantLevel>;
 
 // clang-format off
 constexpr EnchantFeeTable weapon1_enchant_fee{
@@ -31,7 +27,11 @@ constexpr EnchantFeeTable weapon6_enchant_fee{
 constexpr EnchantFeeTable weapon7_enchant_fee{
      5000,  8500, 12750, 16575, 24863, 37294, 41023, 45125, 49638, 59566, 65522, 72074, 79282,
     87210, 95931, 99999, 99999, 99999, 99999, 99999, 99999, 99999, 99999, 99999, 99999};
+// clang-format on
 
+namespace {
+
+// clang-format off
 // An attempt succeeds with a roll of at least this.
 constexpr std::array<int, kMaxEnchantLevel> kEnchantThreshold{
        50,    50,   100,   500,   550,   650,   700,   790,   820,   850,   880,   910,   940,

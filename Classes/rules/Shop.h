@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "Classes/rules/Settings.h"
@@ -21,6 +22,16 @@ inline constexpr int kPrizeRolls = 100;
 const Weapon& randomBoxPrize(int roll);
 // Swaps a box for a unit of `prize`; false without a box.
 bool openRandomBox(SettingsStore& store, const Weapon& prize);
+
+// The fee of an attempt on one weapon, by the level that the attempt starts from.
+using EnchantFeeTable = std::array<int, kMaxEnchantLevel>;
+extern const EnchantFeeTable weapon1_enchant_fee;
+extern const EnchantFeeTable weapon2_enchant_fee;
+extern const EnchantFeeTable weapon3_enchant_fee;
+extern const EnchantFeeTable weapon4_enchant_fee;
+extern const EnchantFeeTable weapon5_enchant_fee;
+extern const EnchantFeeTable weapon6_enchant_fee;
+extern const EnchantFeeTable weapon7_enchant_fee;
 
 // Nothing at the top level, from which there is no attempt.
 std::optional<int> enchantFee(const Weapon& weapon, int level);
