@@ -23,9 +23,10 @@ def _say(language, key, x, y, size, colour=PAPER):
 
 
 def _topic(language, key, x, y):
-    """A heading at `y` and two lines under it."""
+    """A heading at `y` and the lines under it, the first of them always at the same height."""
     title, lines = WORDS[key][language.code].split("\n", 1)
-    return [text(title, x, y, 30, AMBER, language=language), text(lines, x, y + 58, 24, language=language)]
+    below = 58 + 17 * (lines.count("\n") - 1)
+    return [text(title, x, y, 30, AMBER, language=language), text(lines, x, y + below, 24, language=language)]
 
 
 def _slash(x, y, scale=1):
@@ -45,12 +46,25 @@ def _headphones(language):
             mirrored(side), _say(language, "by ear", 0, 164, 27)]
 
 
+def _measured_slash():
+    """True to size, since the page is shown unscaled: a zombie's strip a fifth of the screen wide, as in the lane
+    drill, and the Dagger's reach of 300, more than 150 of it in the strip. The finger goes on; the trail stops."""
+    strip = stroke("M-128-222V40M128-222V40", MIST, 2, stroke_dasharray="2 10")
+    trail = group(shape("M0 0L300-9V9Z", across((PALE, 0.1), WHITE)), glow(300, 0, 50, AMBER, 0.9),
+                  disc(300, 0, 13, PAPER), stroke("M324 0H340", MIST, 3, stroke_dasharray="2 10"),
+                  icon("cross", 356, 0, 24, MIST),
+                  stroke("M0-22V-32M0-27H300M300-22V-32", AMBER, 2), text("300", 70, -44, 22, AMBER),
+                  stroke("M52 22V32M52 27H300M300 22V32", AMBER, 2), text("> 150", 112, 50, 22, AMBER),
+                  at=(-176, -40), turn=-14)
+    return [walker(0, 36, 30, 190, 0.6), strip, trail]
+
+
 def _three_steps(language):
     scenes = {
-        "listen": [walker(2, 0, 50, 150, 0.5), mirrored(ripples(40, -30, MIST, 0.8))],
-        "wait": [group(head(ZOMBIES[0], 1), at=(0, -66), scale=0.9), mirrored(ripples(56, -40, AMBER, 1.2))],
-        "swipe": [walker(0, 0, 70, 270, 0.8), _slash(0, -70)]}
-    return [group(board(384, 480), scene, _topic(language, key, 0, 112), at=(x, 0))
+        "listen": [walker(2, 0, 20, 150, 0.5), mirrored(ripples(40, -60, MIST, 0.8))],
+        "wait": [group(head(ZOMBIES[0], 1), at=(0, -96), scale=0.9), mirrored(ripples(56, -70, AMBER, 1.2))],
+        "swipe": _measured_slash()}
+    return [group(board(384, 480), scene, _topic(language, key, 0, 62), at=(x, 0))
             for (key, scene), x in zip(scenes.items(), (-400, 0, 400))]
 
 

@@ -1,4 +1,4 @@
-"""What the tutorial says, in every language. Of three lines, the first is a heading."""
+"""What the tutorial says, in every language. Of three lines or more, the first is a heading."""
 
 WORDS = {
     "headphones": {
@@ -17,13 +17,16 @@ WORDS = {
     "listen": {
         "en": "1. Listen\n"
               "Dragging steps draw near.\n"
-              "Too far to strike yet.",
+              "Too far to strike yet.\n"
+              "The first comes from ahead.",
         "ja": "1. 聞く\n"
               "足音が近づいてきます。\n"
-              "まだ刃は届きません。",
+              "まだ刃は届きません。\n"
+              "最初は正面から来ます。",
         "zh": "1. 倾听\n"
               "拖沓的脚步渐渐靠近，\n"
-              "此时还砍不到它。",
+              "此时还砍不到它。\n"
+              "第一只来自正前方。",
     },
     "wait": {
         "en": "2. Wait for the snarl\n"
@@ -38,14 +41,17 @@ WORDS = {
     },
     "swipe": {
         "en": "3. Swipe\n"
-              "Slash where you hear it.\n"
-              "The first comes from ahead.",
+              "Slash over 150 where you hear\n"
+              "it. With the Dagger, only the\n"
+              "first 300 of a swipe cut.",
         "ja": "3. スワイプ\n"
-              "音のする場所を斬ります。\n"
-              "最初は正面から来ます。",
+              "音のする所を、150より長く\n"
+              "斬ります。短剣が斬れるのは、\n"
+              "振り始めの300までです。",
         "zh": "3. 滑动\n"
-              "朝声音所在的位置挥砍。\n"
-              "第一只来自正前方。",
+              "在声音所在的区域滑动超过150。\n"
+              "用匕首时，每次滑动\n"
+              "只有前300能砍中。",
     },
     "five": {
         "en": "They come from five directions",

@@ -40,6 +40,13 @@ TEST_F(Tutorial, IsPlayedFromTheFirstPlayToItsEnd) {
     EXPECT_FALSE(showsPage("text3")) << "not before the kill";
 
     EXPECT_NEAR(waitFor("Now!!"), 2.6 + 2.1, 0.1);
+    // As the second page teaches: with the Dagger only a swipe's first 300 cut, and more than 150 of them must
+    // fall in the zombie's strip, here the middle half of the screen.
+    press({0, 300});
+    for (float x = 80; x <= 1280; x += 80) move({x, 300});
+    release({1280, 300});
+    swipe({640, 300}, {640, 420});
+    EXPECT_EQ(kills(), 0) << "across the whole screen, and a flick";
     swipe({640, 300}, {640, 450});
     EXPECT_EQ(kills(), 0) << "exactly 150";
     swipe({640, 300}, {640, 451});
