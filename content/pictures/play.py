@@ -3,7 +3,7 @@
 from .figures import ZOMBIES, shambler
 from .icons import icon
 from .palette import AMBER, BLOOD, DUSK, EMBER, MIST, NIGHT, PALE, PAPER, mix
-from .props import lantern
+from .props import lantern, ripples
 from .svg import WIDTH, box, centred, document, downwards, glow, group, stroke, text
 from .widgets import board, heading, notice, rule
 
@@ -40,9 +40,12 @@ def lanes(count, top, bottom, middle):
 
 
 def _level_banner(level):
-    """Its upper half stays clear for the stage title, or the tutorial's words, shown at the same time."""
-    return centred(WIDTH, 440, lanes(level, 10, 150, lambda x: lantern(x, 72, 0.62)),
-                   text(f"{level} directions", 0, 184, 40, PAPER))
+    """Its upper half stays clear for the stage title, or the tutorial's words, shown at the same time.
+    Wordless, because every language shares it: a lantern for each direction, and the sound from each."""
+    def direction(x):
+        return [lantern(x, 72, 0.62), ripples(x, 150, AMBER, 0.8, 90)]
+
+    return centred(WIDTH, 440, lanes(level, 10, 150, direction))
 
 
 def pictures():
