@@ -19,7 +19,7 @@ ADVICE = {"en": "This game is played by ear.\nPlease wear headphones.",
           "ja": "このゲームは音を頼りに遊びます。\nヘッドホンを着用してください。",
           "zh": "本游戏依靠听觉进行。\n请佩戴耳机。"}
 CAPTIONS = {"en": ("The night the lights went out,", "the dead began to walk.", "Listen."),
-            "ja": ("街の灯が消えた夜、", "死者が歩きはじめた。", "耳を澄ませ。"),
+            "ja": ("街の灯が消えた夜、", "亡者が歩きはじめた。", "耳を澄ませ。"),
             "zh": ("灯火熄灭的那一夜，", "亡者开始行走。", "仔细听。")}
 
 # In seconds; the steps and the snarl are those of the sound track.

@@ -5,7 +5,7 @@ PAGES = (
         "en": "The ninth night without power. My phone, almost dead, lights up.\n"
               "It is Mio, my sister.\n"
               "“I’m alive. Follow the lanterns.”",
-        "ja": "停電して九日目の夜。切れかけた携帯が、ふいに光った。\n"
+        "ja": "停電して九日目の夜。充電の切れかけた携帯が、ふいに光った。\n"
               "姉のミオからだった。\n"
               "「生きてる。提灯をたどって」",
         "zh": "停电的第九夜，快没电的手机忽然亮了。\n"
@@ -109,7 +109,7 @@ PAGES = (
               "いちばん上に、灯りがひとつ見えた。",
         "zh": "六层楼，它们就追在身后。\n"
               "我喊着她的名字，一步跨上三级台阶。\n"
-              "楼顶亮着一盏灯。",
+              "顶楼亮着一盏灯。",
     },
     {  # 11: silence
         "en": "No one. A bloodied bandage, a small bottle, another note.\n"
@@ -157,8 +157,8 @@ PAGES = (
               "“Go away,” says what is left of her voice.\n"
               "It takes three kicks.",
         "ja": "鐘楼の扉には、内側からかんぬきが掛かっていた。\n"
-              "「来ないで」と、かろうじて姉の声が言った。\n"
-              "三度蹴って、扉は破れた。",
+              "「来ないで」と、変わり果てた姉の声がした。\n"
+              "三度蹴ると、扉は破れた。",
         "zh": "钟楼的门从里面闩上了。\n"
               "“走开。”那声音已经不太像她。\n"
               "我踹了三脚，门破了。",
@@ -205,7 +205,7 @@ PAGES = (
               "提灯の番号は、三、二、一。",
         "zh": "天色渐白。我背起她，\n"
               "跑过那条她为所有人点亮、唯独没算上自己的路。\n"
-              "第三盏，第二盏，第一盏。",
+              "三号灯笼，二号灯笼，一号灯笼。",
     },
     {  # 20: silence
         "en": "Half a dose was enough to live on. It did not save her eyes.\n"

@@ -60,7 +60,7 @@ WORDS = {
     },
     "bands": {
         "en": "Swipe the part of the screen that the sound comes from.",
-        "ja": "音のする方向の画面をスワイプしましょう。",
+        "ja": "画面の、音が聞こえてくるあたりをスワイプしましょう。",
         "zh": "声音来自哪里，就在屏幕的哪里滑动。",
     },
     "drill": {
