@@ -68,7 +68,12 @@ std::optional<Image> FileDecoder::picture(const Path& file) { return toImage(Sur
 // Not SDL_mixer's loader: that holds the mixer's lock while it decodes, so a run of preloads would
 // starve the music and block the frame's own calls.
 std::optional<Sound> FileDecoder::sound(const Path& file) {
-    return media() != nullptr ? media()->decodeSound(file) : std::nullopt;
+    if (media() == nullptr) return std::nullopt;
+    bool damaged = false;
+    std::optional<Sound> sound = media()->decodeSound(file, damaged);
+    // It plays, but what is left out may be the very moment that the player listens for.
+    if (sound && damaged) logWarning("damaged sound, played past the damage: %s", file.c_str());
+    return sound;
 }
 
 std::unique_ptr<VideoStream> FileDecoder::video(const Path& file) {

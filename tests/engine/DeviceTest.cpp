@@ -93,6 +93,19 @@ TEST_F(Device, ApproachClipKeepsItsTimingAndItsLevelOnBothSides) {
     EXPECT_EQ(loudest[0], loudest[1]);
 }
 
+TEST_F(Device, DamagedApproachClipStillSnarlsAndBitesWithOneWarning) {
+    const fs::path intact = kStandIns / "Sounds/center_zombie/center_zombie_3sec_1.mp3";
+    const fs::path clip = folder() / "approach.mp3";
+    fs::copy_file(intact, clip);
+    std::fstream(clip, std::ios::in | std::ios::out | std::ios::binary).seekp(fs::file_size(clip) / 3)
+        << std::string(600, '\xaa');
+    const Sound sound = files.sound(clip).value();
+    // Its loudest moment is the snarl.
+    EXPECT_EQ(std::ranges::max(sound.samples), std::ranges::max(files.sound(intact).value().samples));
+    EXPECT_NEAR(sound.samples.size() / (2.0 * Sound::kRate), 3, 0.1);
+    EXPECT_THAT(takeWarnings(), ElementsAre("damaged sound, played past the damage: " + clip.string()));
+}
+
 TEST_F(Device, VideoGivesItsFramesInOrderAndItsSound) {
     const auto video = files.video(kStandIns / "prologue.mp4");
     ASSERT_TRUE(video && video->hasSound());

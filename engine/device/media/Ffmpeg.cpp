@@ -38,18 +38,22 @@ public:
     }
 
     bool failed() const { return _failed; }
+    // Some packet did not decode, and was left out.
+    bool damaged() const { return _damaged; }
     bool fileHas(AVMediaType type) const { return find(type) != nullptr; }
     Seconds timeOf(const AVFrame& frame) const {
         return static_cast<double>(frame.best_effort_timestamp) * av_q2d(_stream->time_base);
     }
 
-    // Good until the next call. Null at the end of the track, and after a failure.
+    // Good until the next call. Null at the end of the track, and after a failure. A packet that
+    // does not decode costs only its own moment: the decoder goes on with the next one.
     const AVFrame* next() {
         while (!_failed) {
             const int status = avcodec_receive_frame(_codec.get(), _frame.get());
             if (status == 0) return _frame.get();
             if (status == AVERROR_EOF) break;
-            _failed = status != AVERROR(EAGAIN) || !feed();
+            _damaged = _damaged || status != AVERROR(EAGAIN);
+            _failed = !feed();
         }
         return nullptr;
     }
@@ -67,7 +71,10 @@ private:
         const int status = av_read_frame(_format.get(), _packet.get());
         if (status == AVERROR_EOF) return avcodec_send_packet(_codec.get(), nullptr) == 0;
         if (status < 0) return false;
-        return _packet->stream_index != _stream->index || avcodec_send_packet(_codec.get(), _packet.get()) == 0;
+        if (_packet->stream_index == _stream->index && avcodec_send_packet(_codec.get(), _packet.get()) < 0) {
+            _damaged = true;
+        }
+        return true;
     }
 
     Handle<AVFormatContext, avformat_close_input> _format;
@@ -76,6 +83,7 @@ private:
     Handle<AVFrame, av_frame_free> _frame{av_frame_alloc()};
     const AVStream* _stream = nullptr;
     bool _failed = true;
+    bool _damaged = false;
 };
 
 using Resampler = Handle<SwrContext, swr_free>;
@@ -132,7 +140,9 @@ private:
     void decode(const std::stop_token& stop) {
         std::optional<Seconds> start;
         const AVFrame* decoded = nullptr;
-        while (!stop.stop_requested() && (decoded = _track.next()) != nullptr && prepareScaler(*decoded)) {
+        // Unlike a sound, a video stops at a damaged packet: the pictures after it would be garbled.
+        while (!stop.stop_requested() && (decoded = _track.next()) != nullptr && !_track.damaged() &&
+               prepareScaler(*decoded)) {
             if (!start) start = _track.timeOf(*decoded);
             Frame frame{toImage(*decoded), _track.timeOf(*decoded) - *start};
             std::unique_lock lock(_mutex);
@@ -171,7 +181,7 @@ private:
     std::jthread _thread{[this](const std::stop_token& stop) { decode(stop); }};
 };
 
-std::optional<Sound> decodeSound(const std::filesystem::path& file) {
+std::optional<Sound> decodeSound(const std::filesystem::path& file, bool& damaged) {
     Track track(file, AVMEDIA_TYPE_AUDIO);
     const AVFrame* frame = track.next();
     const Resampler resampler = frame != nullptr ? makeResampler(*frame) : nullptr;
@@ -184,6 +194,7 @@ std::optional<Sound> decodeSound(const std::filesystem::path& file) {
     for (; frame != nullptr && layoutOf(*frame) == layout; frame = track.next()) append(sound, *resampler, frame);
     append(sound, *resampler, nullptr);
     sound.samples.shrink_to_fit();
+    damaged = track.damaged();
     return sound;
 }
 

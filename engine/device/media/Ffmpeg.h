@@ -11,7 +11,8 @@ struct MediaDecoders {
     static constexpr const char* kSymbol = "nightlanternsMediaDecoders";
 
     // The whole sound track of a sound or video file. A mono one goes to both sides at full level.
-    std::optional<Sound> (*decodeSound)(const std::filesystem::path& file);
+    // Packets that do not decode are left out, and set `damaged`.
+    std::optional<Sound> (*decodeSound)(const std::filesystem::path& file, bool& damaged);
     // Decodes on a thread of its own. Null if the file holds no video.
     std::unique_ptr<VideoStream> (*openVideo)(const std::filesystem::path& file);
 };
