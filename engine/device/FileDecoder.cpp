@@ -63,7 +63,13 @@ FileDecoder::~FileDecoder() {
     IMG_Quit();
 }
 
-std::optional<Image> FileDecoder::picture(const Path& file) { return toImage(Surface(IMG_Load(file.c_str()))); }
+std::optional<Image> FileDecoder::picture(const Path& file) {
+    Surface surface(IMG_Load(file.c_str()));
+    // The picture library tells the size only with the pixels, so this is the first moment to refuse
+    // a few bytes that claim gigabytes, before the copies that would each take as much again.
+    if (surface && (surface->w > kLargestPicture || surface->h > kLargestPicture)) return std::nullopt;
+    return toImage(std::move(surface));
+}
 
 // Not SDL_mixer's loader: that holds the mixer's lock while it decodes, so a run of preloads would
 // starve the music and block the frame's own calls.

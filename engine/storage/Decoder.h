@@ -56,6 +56,11 @@ class Decoder {
 public:
     using Path = std::filesystem::path;
 
+    // A file beyond these is unreadable too, so that a few bytes that claim a huge size cannot
+    // take all the memory. They are far above what the game shows and plays.
+    static constexpr int kLargestPicture = 4096;  // pixels on each side, also of a video
+    static constexpr Seconds kLongestSound = 600;
+
     virtual ~Decoder() = default;
     virtual std::optional<Image> picture(const Path& file) = 0;
     virtual std::optional<Sound> sound(const Path& file) = 0;

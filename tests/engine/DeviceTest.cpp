@@ -24,6 +24,11 @@ protected:
     FileDecoder files;
 };
 
+// With the encoder that made the stand-ins, a file that no stand-in is.
+void encode(const std::string& arguments, const fs::path& target) {
+    ASSERT_EQ(std::system(("ffmpeg -v error -y " + arguments + " " + target.string()).c_str()), 0) << arguments;
+}
+
 // The first frame that is not silent in what the mixer puts out while `play` sounds.
 std::pair<double, double> firstOutput(const std::function<void()>& play) {
     struct Tap {
@@ -136,6 +141,30 @@ TEST_F(Device, UnreadableFileGivesNothingAndAnEarlierFolderWins) {
     EXPECT_TRUE(resources.open("skull.png", read));
     EXPECT_FALSE(resources.open("coin.png", read));
     EXPECT_THAT(takeWarnings(), ElementsAre("missing resource: coin.png"));
+}
+
+TEST_F(Device, FileThatClaimsFarMoreThanTheGameNeedsIsUnreadable) {
+    // A few bytes each, which would take gigabytes once decoded.
+    const std::pair<std::string, std::string> oversized[] = {
+        {"wide.png", "-f lavfi -i color=black:s=4098x2 -frames:v 1"},
+        {"tall.png", "-f lavfi -i color=black:s=2x4098 -frames:v 1"},
+        {"slow.wav", "-f lavfi -i anullsrc=r=8:cl=mono -t 5000 -c:a pcm_s16le"},
+        {"wide.mkv", "-f lavfi -i color=black:s=4098x16:d=0.1 -c:v ffv1"},
+    };
+    Resources resources({folder()});
+    for (const auto& [name, arguments] : oversized) {
+        encode(arguments, folder() / name);
+        const fs::path kind = fs::path(name).extension();
+        const bool read = resources.open(name, [&](const fs::path& file) {
+            return kind == ".png"   ? files.picture(file).has_value()
+                   : kind == ".wav" ? files.sound(file).has_value()
+                                    : files.video(file) != nullptr;
+        });
+        EXPECT_FALSE(read) << name;
+        EXPECT_THAT(takeWarnings(), ElementsAre("missing resource: " + name));
+    }
+    encode("-f lavfi -i color=black:s=4096x2 -frames:v 1", folder() / "largest.png");
+    EXPECT_TRUE(files.picture(folder() / "largest.png"));
 }
 
 TEST_F(Device, PointInTheBarsLiesOutsideTheDesignArea) {

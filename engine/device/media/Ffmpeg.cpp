@@ -41,6 +41,11 @@ public:
     // Some packet did not decode, and was left out.
     bool damaged() const { return _damaged; }
     bool fileHas(AVMediaType type) const { return find(type) != nullptr; }
+    // As the file's header gives it, before anything is decoded. Zero if it does not say.
+    Seconds duration() const {
+        return _stream->duration > 0 ? static_cast<double>(_stream->duration) * av_q2d(_stream->time_base) : 0;
+    }
+    const AVCodecParameters& parameters() const { return *_stream->codecpar; }
     Seconds timeOf(const AVFrame& frame) const {
         return static_cast<double>(frame.best_effort_timestamp) * av_q2d(_stream->time_base);
     }
@@ -85,6 +90,8 @@ private:
     bool _failed = true;
     bool _damaged = false;
 };
+
+bool fits(int width, int height) { return width <= Decoder::kLargestPicture && height <= Decoder::kLargestPicture; }
 
 using Resampler = Handle<SwrContext, swr_free>;
 
@@ -154,6 +161,7 @@ private:
     }
 
     bool prepareScaler(const AVFrame& frame) {
+        if (!fits(frame.width, frame.height)) return false;
         _scaler.reset(sws_getCachedContext(_scaler.release(), frame.width, frame.height,
                                            static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
                                            AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
@@ -183,6 +191,7 @@ private:
 
 std::optional<Sound> decodeSound(const std::filesystem::path& file, bool& damaged) {
     Track track(file, AVMEDIA_TYPE_AUDIO);
+    if (track.failed() || track.duration() > Decoder::kLongestSound) return std::nullopt;
     const AVFrame* frame = track.next();
     const Resampler resampler = frame != nullptr ? makeResampler(*frame) : nullptr;
     if (!resampler) return std::nullopt;
@@ -190,8 +199,14 @@ std::optional<Sound> decodeSound(const std::filesystem::path& file, bool& damage
     // The resampler would read out of bounds if the layout changed under it.
     const auto layoutOf = [](const AVFrame& each) { return std::pair(each.format, each.ch_layout.nb_channels); };
     const auto layout = layoutOf(*frame);
+    // The header may not give the length, or may lie about it.
+    const auto longest = static_cast<std::int64_t>(Decoder::kLongestSound * frame->sample_rate);
+    std::int64_t given = 0;
     Sound sound;
-    for (; frame != nullptr && layoutOf(*frame) == layout; frame = track.next()) append(sound, *resampler, frame);
+    for (; frame != nullptr && layoutOf(*frame) == layout; frame = track.next()) {
+        if ((given += frame->nb_samples) > longest) return std::nullopt;
+        append(sound, *resampler, frame);
+    }
     append(sound, *resampler, nullptr);
     sound.samples.shrink_to_fit();
     damaged = track.damaged();
@@ -200,7 +215,8 @@ std::optional<Sound> decodeSound(const std::filesystem::path& file, bool& damage
 
 std::unique_ptr<VideoStream> openVideo(const std::filesystem::path& file) {
     Track track(file, AVMEDIA_TYPE_VIDEO);
-    return track.failed() ? nullptr : std::make_unique<FfmpegVideo>(std::move(track));
+    if (track.failed() || !fits(track.parameters().width, track.parameters().height)) return nullptr;
+    return std::make_unique<FfmpegVideo>(std::move(track));
 }
 
 }  // namespace
