@@ -167,6 +167,29 @@ TEST_F(Device, FileThatClaimsFarMoreThanTheGameNeedsIsUnreadable) {
     EXPECT_TRUE(files.picture(folder() / "largest.png"));
 }
 
+TEST_F(Device, VideoShowsTheColoursOfTheMatrixAndTheRangeThatItNames) {
+    // The same green, coded without loss.
+    const std::string green = "-f lavfi -i color=0x00c000:s=64x64:d=0.1 -vf scale=out_color_matrix=";
+    const std::pair<std::string, std::string> clips[] = {
+        {"hd.mp4", "bt709:out_range=tv,format=yuv420p -colorspace bt709 -color_range tv -c:v libx264 -qp 0"},
+        {"full.mkv", "bt601:out_range=full,format=yuv420p -colorspace smpte170m -color_range pc -c:v ffv1"},
+        {"untagged.mp4", "bt601:out_range=tv,format=yuv420p -c:v libx264 -qp 0"},
+    };
+    for (const auto& [name, encoding] : clips) {
+        encode(green + encoding, folder() / name);
+        const auto video = files.video(folder() / name);
+        ASSERT_TRUE(video) << name;
+        std::optional<VideoStream::Frame> frame;
+        while (!frame && video->state() == VideoStream::State::Decoding) frame = video->nextFrame();
+        ASSERT_TRUE(frame) << name;
+        const std::uint8_t* centre = &frame->image.pixels.at(frame->image.pitch() * 32 + 32 * 4);
+        // The scaler's fast arithmetic is off by a few levels.
+        EXPECT_THAT((std::vector<double>(centre, centre + 3)),
+                    ElementsAre(testing::DoubleNear(0, 5), testing::DoubleNear(192, 5), testing::DoubleNear(0, 5)))
+            << name;
+    }
+}
+
 TEST_F(Device, PointInTheBarsLiesOutsideTheDesignArea) {
     const Letterbox wide({1280, 720}, {1000, 360});
     EXPECT_EQ(wide.toDesign({500, 180}), (Vec2{640, 360}));

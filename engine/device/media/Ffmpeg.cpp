@@ -165,7 +165,22 @@ private:
         _scaler.reset(sws_getCachedContext(_scaler.release(), frame.width, frame.height,
                                            static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
                                            AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-        return _scaler != nullptr;
+        if (_scaler == nullptr) return false;
+        // The scaler assumes the colour matrix of standard-definition television, but high-definition
+        // video is made with another, which only the frame names. Likewise it sees a full range only
+        // in the older full-range pixel formats, where newer decoders mark it on the frame.
+        int* from = nullptr;
+        int* to = nullptr;
+        int fullFrom = 0;
+        int fullTo = 0;
+        int brightness = 0;
+        int contrast = 0;
+        int saturation = 0;
+        sws_getColorspaceDetails(_scaler.get(), &from, &fullFrom, &to, &fullTo, &brightness, &contrast, &saturation);
+        sws_setColorspaceDetails(_scaler.get(), sws_getCoefficients(frame.colorspace),
+                                 fullFrom | static_cast<int>(frame.color_range == AVCOL_RANGE_JPEG), to, fullTo,
+                                 brightness, contrast, saturation);
+        return true;
     }
 
     Image toImage(const AVFrame& frame) {
