@@ -35,16 +35,20 @@ Vec2 pixel(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}
 
 }  // namespace
 
-SdlWindow::VideoSystem::VideoSystem() {
+SdlWindow::VideoSystem::VideoSystem(const char* windowClass) {
+    // A dock files the window by its class, which would otherwise be the JVM's. SDL reads it from the environment
+    // alone, as it starts, and a class of the user's own choice stays.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", windowClass, 0);
     // Otherwise every finger would arrive a second time, as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 
-    // Left to choose, SDL settles for a driver that shows nothing.
+    // Left to choose, SDL settles for a driver that shows nothing. An empty choice leaves it to choose.
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-    const bool unseen = (driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    const bool unseen = (driver == "offscreen" || driver == "dummy") && (chosen == nullptr || *chosen == '\0');
     if (unseen) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (!started || unseen) throw std::runtime_error("cannot open a window: there is no display");
 }
@@ -53,6 +57,7 @@ SdlWindow::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 SdlWindow::SdlWindow(const DisplaySettings& display)
     : _designSize(display.designSize),
+      _video(display.title),
       _window(required(createWindow(display))),
       _renderer(required(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC))),
       _canvas(*_renderer, display.designSize) {}

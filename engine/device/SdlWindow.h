@@ -24,7 +24,7 @@ public:
 
 private:
     struct VideoSystem {
-        VideoSystem();
+        explicit VideoSystem(const char* windowClass);
         ~VideoSystem();
     };
 

@@ -61,7 +61,8 @@ class DesktopTest(unittest.TestCase):
         subprocess.run(["xdotool", *map(str, words)], env=self.env, check=True, timeout=30)
 
     def window(self, command, *arguments):
-        self.xdotool("search", "--name", "^Nightlanterns$", command, *arguments)
+        """Finds the window as a dock does, by its class."""
+        self.xdotool("search", "--class", "^Nightlanterns$", command, *arguments)
 
     def tap(self, x, y):
         self.xdotool("mousemove", x, 720 - y, "click", 1)

@@ -109,8 +109,10 @@ class RealGame(DesktopTest):
     def test_without_a_display_it_says_so_and_fails(self):
         for name in ("DISPLAY", "XDG_DATA_HOME", "NIGHTLANTERNS_DEBUG"):
             del self.env[name]
-        result = subprocess.run(RUN, env=self.env, capture_output=True, text=True, timeout=60)
-        self.assertEqual(result.returncode, 1)
-        self.assertIn("there is no display", result.stderr)
-        self.assertNotIn("main:", result.stderr, "debug lines are off")
+        for driver in ({}, {"SDL_VIDEODRIVER": ""}):
+            with self.subTest(**driver):
+                result = subprocess.run(RUN, env=self.env | driver, capture_output=True, text=True, timeout=60)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn("there is no display", result.stderr)
+                self.assertNotIn("main:", result.stderr, "debug lines are off")
         self.assertTrue((self.folder / ".local/share/nightlanterns/settings.db").exists())
