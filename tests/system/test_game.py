@@ -1,5 +1,6 @@
 """The real host, library, window, mouse, mixer and store file, on the release build."""
 
+import shutil
 import subprocess
 import time
 
@@ -105,6 +106,27 @@ class RealGame(DesktopTest):
         self.assertIn("started: true", self.log())
         self.assertNotRegex(self.log(), "(?i)exception|WARNING in native")
         self.assertEqual([self.stored(key) for key in ("gold", "random_box_purchase_count", "lang_cd")], [2020, 6, 3])
+
+    def test_it_starts_from_a_folder_in_any_letters_and_speaks_the_locale_s_language(self):
+        folder = self.folder / "Nächte-夜"
+        (folder / "scripts").mkdir(parents=True)
+        shutil.copy(ROOT / "scripts/run", folder / "scripts")
+        for name in ("build", "host", "resources"):
+            (folder / name).symlink_to(ROOT / name)
+        environment = self.env
+        # On a system where none of these but C.UTF-8 is installed, the JVM could not read the name.
+        for locale, lang_cd in [({}, 1), ({"LANG": "C"}, 1), ({"LANG": "ja_JP.UTF-8"}, 2),
+                                ({"LANG": "C.UTF-8", "LC_MESSAGES": "ja_JP.UTF-8"}, 2),
+                                ({"LANG": "ja_JP.UTF-8", "LC_ALL": "zh_CN.UTF-8"}, 3)]:
+            with self.subTest(**locale):
+                self.prepare_store(lang_cd=0)
+                self.mixer_output.unlink(missing_ok=True)
+                self.env = environment | locale
+                self.launch([folder / "scripts/run"])
+                self.until(lambda: not self.is_silent())
+                self.game.terminate()
+                self.assertEqual(self.game.wait(30), 0, self.log())
+                self.assertEqual(self.stored("lang_cd"), lang_cd)
 
     def test_without_a_display_it_says_so_and_fails(self):
         for name in ("DISPLAY", "XDG_DATA_HOME", "NIGHTLANTERNS_DEBUG"):
