@@ -10,6 +10,8 @@ constexpr float kTapSlop = 12;          // how far a tap may wander
 constexpr float kRestingSpeed = 20;     // units a second
 constexpr Seconds kGlideTime = 0.3;     // in which a glide slows to about a third
 constexpr Seconds kSpeedMemory = 0.04;  // how far back the finger's speed is averaged
+// Faster than this, a glide has more than a tap's slop still to go, and a touch that catches it only stops it.
+constexpr float kCaughtSpeed = kRestingSpeed + kTapSlop / static_cast<float>(kGlideTime);
 
 }  // namespace
 
@@ -54,7 +56,7 @@ void TableView::glide(Seconds elapsed) {
 }
 
 bool TableView::onTouchBegan(Vec2 point) {
-    _touch = Touch::Tap;
+    _touch = std::abs(_velocity) > kCaughtSpeed ? Touch::Drag : Touch::Tap;
     _lastPoint = point;
     _velocity = 0;
     return true;

@@ -5,7 +5,7 @@
 namespace nightlanterns {
 
 // A short row of equal cells that scrolls sideways, with momentum, inside the node's own bounds.
-// Buttons in the cells take their own touches.
+// A touch that catches the row while it visibly moves only stops it. Buttons in the cells take their own touches.
 class TableView final : public Node {
 public:
     class Source {

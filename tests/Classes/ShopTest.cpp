@@ -97,6 +97,20 @@ TEST_F(Shop, OnlyAnOwnedWeaponIsEquippedAndTheListStaysWhereItWas) {
     EXPECT_TRUE(stored("weapon_num") == 7 && shown("flame_sword_select3.png") && heard("weapon7_select"));
 }
 
+TEST_F(Shop, ATouchThatCatchesTheGlidingListOnlyStopsIt) {
+    put("random_box_purchase_count", 1);
+    openShop();
+    const Vec2 onTheBox{200, inCell(0, {110, 230}).y};
+    swipe({700, 320}, {680, 320});
+    tap(onTheBox);
+    const float boxAt = find("random_box.png").centre().x;
+    advance(1);
+    EXPECT_TRUE(stored("random_box_purchase_count") == 1 && !shown("done_non.png"));
+    EXPECT_EQ(find("random_box.png").centre().x, boxAt) << "the list stopped where it was caught";
+    tap(onTheBox);
+    EXPECT_EQ(stored("random_box_purchase_count"), 0) << "the list at rest";
+}
+
 TEST_F(Shop, BoxGivesNothingAwayUntilItOpens) {
     put("random_box_purchase_count", 2);
     put("weapon4_level", 7);

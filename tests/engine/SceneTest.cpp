@@ -260,6 +260,24 @@ TEST_F(Table, ClipsGlidesAndTellsATapFromADrag) {
     EXPECT_EQ(table.scrollOffset(), 2400);
 }
 
+TEST_F(Table, ATouchOnlyStopsARowThatVisiblyMovesButTapsOneThatIsAllButStill) {
+    auto& table = layer->add<TableView>({.at = {100, 100}, .anchor = {0, 0}}, Size{600, 400}, *this);
+    table.reload();
+    // The longer the finger rests before it lifts, the slower the row glides on.
+    for (const auto& [framesAtRest, caught] : {std::pair{2, true}, {4, false}}) {
+        table.setScrollOffset(0);
+        press({600, 400});
+        move({587, 400});
+        for (int i = 0; i < framesAtRest; ++i) advance(kFrame);
+        release({587, 400});
+        const float before = table.scrollOffset();
+        advance(kFrame);
+        const float speed = (table.scrollOffset() - before) / static_cast<float>(kFrame);
+        tap(Vec2{550, 300});
+        EXPECT_EQ(take(), caught ? Events{} : Events{"cell 1"}) << speed << " units a second";
+    }
+}
+
 TEST_F(Scenes, BackgroundLoadCompletesOnceUnlessItsOwnerIsGone) {
     int completions = 0;
     const auto count = [&] { ++completions; };
