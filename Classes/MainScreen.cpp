@@ -96,11 +96,14 @@ void MainScreen::gotoGameScreen(ModeItem item) {
             audio().playEffect("Sounds/main_button3.ogg");
             settings().set(kLevel, 1);
             return pushWithFade(*this, StageSelectScene::createScene());
-        case ModeItem::Survival:
+        case ModeItem::Survival: {
             audio().playEffect("Sounds/main_button4.ogg");
-            settings().set(kLevel, 1);
-            settings().set(kStageMode, false);
-            return pushWithFade(*this, SurvivalModeScreen::createScene());
+            // Else it would run at the level of the game before, and pay as that one did.
+            const bool stored =
+                settings().transaction([] { return settings().set(kLevel, 1) && settings().set(kStageMode, false); });
+            if (stored) pushWithFade(*this, SurvivalModeScreen::createScene());
+            return;
+        }
         case ModeItem::Close: return playClick();
     }
 }

@@ -69,11 +69,12 @@ void ResultScene::doRestart() {
 
 void ResultScene::show_fullAd() {
     bool due = false;
-    settings().update(kAdCount, [&](int count) {
+    const bool counted = settings().update(kAdCount, [&](int count) {
         due = count >= kResultsPerAdvert - 1;
         return due ? 0 : count + 1;
     });
-    if (due) HostBridge::showFullAD();
+    // A count that stays where it is would bring the advert back on every results screen.
+    if (counted && due) HostBridge::showFullAD();
 }
 
 void ResultScene::save_Score() { HostBridge::saveScore(Config::getHighScore()); }

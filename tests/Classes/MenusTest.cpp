@@ -220,6 +220,19 @@ TEST_F(Road, ReplayingAStageLeavesTheFrontierAndEveryFourthResultShowsAnAdvert) 
     EXPECT_TRUE(stored("stage_clear_num") == 10 && stored("level") == 1 && stored("clear_kill") == 4);
 }
 
+TEST_F(Road, AdvertComesOnlyWithACountThatWasStored) {
+    keepStoreIn(storeFile());
+    put("ad_count", 3);
+    launchToMenu();
+    refuseWrites("ad_count");
+    for (int results = 0; results < 2; ++results) {
+        showResults();
+        back();
+    }
+    EXPECT_EQ(std::ranges::count(host.calls, "showFullAD"), 0);
+    takeWarnings();
+}
+
 TEST_F(Road, LastStageEndsWithTheEndingAndNoNextStage) {
     put("lang_cd", 3);
     put("stamina_level", 5);

@@ -69,6 +69,22 @@ TEST_F(Survival, RunRisesThroughEveryLevelPaysAndStartsAgainAtTheFirst) {
     EXPECT_TRUE(shown("0"));
 }
 
+TEST_F(Survival, DoesNotStartUnlessItsLevelAndModeAreStored) {
+    keepStoreIn(storeFile());
+    put("level", 6);
+    put("stage_mode", 1);
+    for (const std::string key : {"level", "stage_mode"}) {
+        refuseWrites(key);
+        startSurvival();
+        EXPECT_EQ(scenes().level(), MainMenuLevel) << key;
+        runSql(storeFile(), "DROP TRIGGER refuse_" + key);
+    }
+    EXPECT_TRUE(stored("level") == 6 && stored("stage_mode") == 1);
+    startSurvival();
+    EXPECT_TRUE(stored("level") == 1 && stored("stage_mode") == 0 && scenes().level() > MainMenuLevel);
+    takeWarnings();
+}
+
 TEST_F(Survival, LateLevelsBringZombiesSooner) {
     put("stamina_level", 10);
     startSurvival();
