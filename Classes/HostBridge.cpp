@@ -18,9 +18,9 @@ void HostBridge::attach(Engine* engine) {
     if (_engine != nullptr && _closed) _engine->end();
 }
 
-void HostBridge::addMoney(int amount) { _store.add(kGold, amount); }
+void HostBridge::addMoney(int amount) { _store.grant(kGold, amount); }
 
-void HostBridge::addLottery() { _store.add(kRandomBoxes, kBoxesPerLottery); }
+void HostBridge::addLottery() { _store.grant(kRandomBoxes, kBoxesPerLottery); }
 
 void HostBridge::setLangcd(std::string_view code) {
     const auto* language = std::ranges::find(kLanguages, code, &Language::code);

@@ -27,11 +27,13 @@ Engine::Engine(const Devices& devices, Size designSize)
       _input(_scenes) {
     assert(currentEngine == nullptr);
     currentEngine = this;
+    settings().setWriteThrough(false);
 }
 
 Engine::~Engine() {
     _scenes.clear();
-    settings().checkpoint();
+    // The host may still call in, and the player may copy the file away as soon as the game is over.
+    settings().setWriteThrough(true);
     currentEngine = nullptr;
 }
 

@@ -18,7 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kInMemory = ":memory:";
-constexpr int kBusyMilliseconds = 2000;
+// Long enough for any transaction of another game, which takes well under that, and short enough
+// to pass for a hitch.
+constexpr int kBusyMilliseconds = 500;
+constexpr std::uintmax_t kJournalHeaderBytes = 32;
 
 // A checkpoint waits for the disk, so SQLite's own is pushed far enough out (some 25 minutes of
 // the busiest play) that the ones between scenes nearly always come first.
@@ -40,6 +43,17 @@ bool holds(sqlite3_stmt* row) {
         return type == SQLITE_INTEGER && value >= std::numeric_limits<T>::min() &&
                value <= std::numeric_limits<T>::max();
     }
+}
+
+// An emptied file beside a journal with frames is damaged, since the journal holds only changes to
+// the file. SQLite would throw that journal away, though it may hold all the progress. A first
+// launch never leaves the two so: its file has a page before the journal is begun.
+bool isEmptiedBesideItsJournal(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t fileBytes = fs::file_size(file, error);
+    if (error || fileBytes != 0) return false;
+    const std::uintmax_t journalBytes = fs::file_size(file.string() + "-wal", error);
+    return !error && journalBytes > kJournalHeaderBytes;
 }
 
 // Takes the journal along, since it may hold the newest progress for whoever tries a rescue.
@@ -68,7 +82,10 @@ public:
     const char* whyNotOpen() const { return sqlite3_errstr(_status); }
     const char* lastError() const { return sqlite3_errmsg(_connection.get()); }
 
-    int execute(const char* sql) { return sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr); }
+    int execute(const char* sql) { return noteLock(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr)); }
+    bool begin() { return noteLock(execute("BEGIN IMMEDIATE"), true) == SQLITE_OK; }
+    // Lets the next write wait for a lock again.
+    void expectLock() { sqlite3_busy_timeout(_connection.get(), kBusyMilliseconds); }
 
     // Leaves `value` alone unless the key holds a T.
     template <class T>
@@ -78,6 +95,7 @@ public:
         if (status == SQLITE_ROW && holds<T>(select.get())) {
             value = static_cast<T>(sqlite3_column_double(select.get(), 0));
         }
+        noteLock(status);
         return status == SQLITE_ROW || status == SQLITE_DONE;
     }
 
@@ -89,10 +107,20 @@ public:
         } else {
             sqlite3_bind_int(upsert.get(), 2, value);
         }
-        return sqlite3_step(upsert.get()) == SQLITE_DONE;
+        return noteLock(sqlite3_step(upsert.get()), true) == SQLITE_DONE;
     }
 
 private:
+    // A lock that outlasts one wait is held on purpose, and maybe for long. Until a write gets
+    // through again, nothing waits for it, so that the game stalls once and not at every write.
+    int noteLock(int status, bool wrote = false) {
+        const bool busy = (status & 0xff) == SQLITE_BUSY;
+        if (busy || (wrote && (status == SQLITE_OK || status == SQLITE_DONE))) {
+            sqlite3_busy_timeout(_connection.get(), busy ? 0 : kBusyMilliseconds);
+        }
+        return status;
+    }
+
     using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
     using InUse = Handle<sqlite3_stmt, sqlite3_reset>;
 
@@ -106,15 +134,24 @@ private:
         int status = sqlite3_open(name, &connection);
         _connection.reset(connection);
         if (status != SQLITE_OK) return status;
+        // Before the first read, which would leave a journal index behind with the file's own
+        // modes, and so a read-only one that fails every later launch.
+        if (sqlite3_db_readonly(connection, "main") == 1) return SQLITE_READONLY;
         sqlite3_busy_timeout(connection, kBusyMilliseconds);
         // Closing must not touch a file that is about to be moved aside as evidence.
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
         status = checkIntegrity();
         if (status == SQLITE_OK) status = execute(kSetUp);
+        // A store that another process holds is still ours, if its table is there: what the
+        // game writes is saved again as soon as the lock goes.
+        const bool locked = status == SQLITE_BUSY;
+        if (locked) status = SQLITE_OK;
         if (status == SQLITE_OK) status = prepare("SELECT value FROM settings WHERE key = ?1", _select);
-        if (status != SQLITE_OK) return status;
-        return prepare("INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2", _upsert);
+        if (status == SQLITE_OK) {
+            status = prepare("INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2", _upsert);
+        }
+        return locked && status != SQLITE_OK ? SQLITE_BUSY : status;
     }
 
     int checkIntegrity() {
@@ -143,9 +180,10 @@ SettingsStore::SettingsStore() : _database(std::make_unique<Database>(kInMemory)
 SettingsStore::SettingsStore(const fs::path& file) {
     std::error_code reportedByOpening;
     fs::create_directories(file.parent_path(), reportedByOpening);
-    _database = std::make_unique<Database>(file.c_str());
-    const char* problem = _database->whyNotOpen();
-    if (_database->isDamaged()) {
+    const bool emptied = isEmptiedBesideItsJournal(file);
+    if (!emptied) _database = std::make_unique<Database>(file.c_str());
+    const char* problem = emptied ? sqlite3_errstr(SQLITE_CORRUPT) : _database->whyNotOpen();
+    if (emptied || _database->isDamaged()) {
         _database.reset();
         if (moveAside(file)) _database = std::make_unique<Database>(file.c_str());
     }
@@ -180,7 +218,11 @@ bool SettingsStore::write(std::string_view key, T value) {
     const std::lock_guard lock(_mutex);
     // SQLite may have rolled a failed transaction back already; a later write would then stand alone.
     if (_inTransaction && !_transactionSound) return false;
-    return noteOutcome(_database->write(key, value));
+    if (_inTransaction) return noteOutcome(_database->write(key, value));
+    payGrants();
+    const bool written = noteOutcome(_database->write(key, value));
+    if (written) keepFileWhole();
+    return written;
 }
 
 bool SettingsStore::get(Setting<bool> setting) { return read(setting); }
@@ -198,21 +240,55 @@ bool SettingsStore::add(Setting<int> setting, int amount) {
     });
 }
 
+void SettingsStore::grant(Setting<int> setting, int amount) {
+    const std::lock_guard lock(_mutex);
+    _grants.push_back({std::string(setting.key), setting.fallback, amount});
+    payGrants();
+}
+
 bool SettingsStore::transaction(const std::function<bool()>& body) {
     const std::lock_guard lock(_mutex);
     if (_inTransaction) return _transactionSound = body() && _transactionSound;
-    if (!noteOutcome(_database->execute("BEGIN IMMEDIATE") == SQLITE_OK)) return false;
+    payGrants();
+    if (!noteOutcome(_database->begin())) return false;
 
     _inTransaction = _transactionSound = true;
     const bool kept = body() && _transactionSound && noteOutcome(_database->execute("COMMIT") == SQLITE_OK);
     if (!kept) _database->execute("ROLLBACK");
     _inTransaction = false;
+    if (kept) keepFileWhole();
     return kept;
 }
 
 void SettingsStore::checkpoint() {
     const std::lock_guard lock(_mutex);
+    payGrants();
     _database->execute("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
+void SettingsStore::setWriteThrough(bool on) {
+    const std::lock_guard lock(_mutex);
+    _writeThrough = on;
+    // With no frame to hold up, a lock is worth waiting for.
+    if (on) _database->expectLock();
+    payGrants();
+    keepFileWhole();
+}
+
+void SettingsStore::payGrants() {
+    if (_grants.empty()) return;
+    const std::vector<Grant> due = std::exchange(_grants, {});
+    const bool paid = transaction([&] {
+        return std::ranges::all_of(due, [this](const Grant& each) {
+            return add(Setting<int>{each.key, each.fallback}, each.amount);
+        });
+    });
+    if (!paid) _grants.insert(_grants.begin(), due.begin(), due.end());
+}
+
+void SettingsStore::keepFileWhole() {
+    // Another game may still be reading, and then its own end does this.
+    if (_writeThrough) _database->execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 bool SettingsStore::noteOutcome(bool worked) {

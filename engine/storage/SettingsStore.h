@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace nightlanterns {
 
@@ -44,6 +46,10 @@ public:
     }
     // Likewise. A sum beyond 32 bits stops at the limit.
     bool add(Setting<int> setting, int amount);
+    // An `add` for a caller that has nobody to tell of a failure, such as the host with a reward:
+    // what can't be stored now, while another process holds the store, is kept and added by the
+    // first write that gets through, or by a checkpoint.
+    void grant(Setting<int> setting, int amount);
 
     // Runs `body` with every other writer shut out. Its writes are kept only if it returns true and
     // each of its reads and writes worked; the result says whether they were. A transaction inside
@@ -53,6 +59,10 @@ public:
     // Forces what has been written onto the disk, against a power cut. That takes milliseconds, so
     // it is for moments when a slow frame goes unnoticed.
     void checkpoint();
+    // Between games, each write goes on into the file itself and leaves the journal empty, from
+    // the moment this is turned on. Then a copy of the file alone is the whole save, with nothing
+    // left over to replay onto another copy. Off while a game runs: that takes milliseconds a write.
+    void setWriteThrough(bool on);
 
 private:
     class Database;
@@ -62,12 +72,22 @@ private:
     template <class T>
     bool write(std::string_view key, T value);
     bool noteOutcome(bool worked);
+    void payGrants();
+    void keepFileWhole();
+
+    struct Grant {
+        std::string key;
+        int fallback;
+        int amount;
+    };
 
     std::recursive_mutex _mutex;
     std::unique_ptr<Database> _database;
     bool _inTransaction = false;
     bool _transactionSound = true;
     bool _warnedOfFailure = false;
+    bool _writeThrough = false;
+    std::vector<Grant> _grants;
 };
 
 }  // namespace nightlanterns

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -5,6 +6,7 @@
 #include <climits>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "Classes/rules/Shop.h"
@@ -23,6 +25,23 @@ std::string contents(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
 }
+
+std::string journalOf(const fs::path& file) { return file.string() + "-wal"; }
+
+// Holds the store's lock until the end of its scope, as another program may.
+class OutsideLock {
+public:
+    explicit OutsideLock(const fs::path& file) {
+        sqlite3* opened = nullptr;
+        sqlite3_open(file.c_str(), &opened);
+        _database.reset(opened);
+        EXPECT_EQ(sqlite3_exec(opened, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~OutsideLock() { sqlite3_exec(_database.get(), "COMMIT", nullptr, nullptr, nullptr); }
+
+private:
+    Handle<sqlite3, sqlite3_close> _database;
+};
 
 using Store = GameTest;
 
@@ -93,6 +112,96 @@ TEST_F(Store, DamagedFileIsMovedAsideWholeAndTheGameStartsFresh) {
     }
 }
 
+TEST_F(Store, FileEmptiedBesideAJournalWithFramesIsDamagedThoughAKilledFirstLaunchIsNot) {
+    // Left in the journal, as by a game that was killed.
+    SettingsStore(storeFile()).set(kNumber, 1);
+    const std::string journal = contents(journalOf(storeFile()));
+    ASSERT_GT(journal.size(), 4096U);
+    // A first launch killed at any moment leaves no journal beside an empty file, or an empty one.
+    const std::optional<std::string> journals[] = {std::nullopt, "", journal.substr(0, 32), journal};
+    for (const std::optional<std::string>& left : journals) {
+        for (const char* end : {"", "-wal", "-shm"}) fs::remove(storeFile().string() + end);
+        std::ofstream{storeFile()};
+        if (left) std::ofstream(journalOf(storeFile()), std::ios::binary) << *left;
+        SettingsStore reopened(storeFile());
+        if (left == journal) {
+            EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("damaged")));
+            EXPECT_EQ(contents(journalOf(storeFile().string() + ".damaged1")), journal);
+        }
+        EXPECT_TRUE(reopened.add(kNumber, 1));
+        EXPECT_EQ(SettingsStore(storeFile()).get(kNumber), 8);
+    }
+}
+
+TEST_F(Store, AfterAGameTheFileAloneIsTheWholeSaveWithWhatTheHostGrantsLater) {
+    const fs::path backup = folder() / "backup.db";
+    keepStoreIn(storeFile());
+    put("gold", 5000);
+    launchToMenu();
+    quit();
+    fs::copy_file(storeFile(), backup);
+
+    openShop();
+    tap("buy_non.png", 1);
+    tap("confirm_non.png");
+    quit();
+    application().bridge().addMoney(500);
+    fs::copy_file(storeFile(), folder() / "copy.db");
+    EXPECT_EQ(SettingsStore(folder() / "copy.db").get(kGold), 4700 + 500);
+
+    keepStoreIn(folder() / "elsewhere.db");
+    fs::copy_file(backup, storeFile(), fs::copy_options::overwrite_existing);
+    keepStoreIn(storeFile());
+    EXPECT_EQ(stored("gold"), 5000) << "the restored save";
+}
+
+TEST_F(Store, LockedFromOutsideItKeepsTheHostsGrantsAndSavesAgainOnceFree) {
+    {
+        SettingsStore earlier(storeFile());
+        earlier.set(kGold, 1000);
+        earlier.set(Setting<int>{"intro_movie_value"}, 0);
+    }
+    {
+        const OutsideLock lock(storeFile());
+        keepStoreIn(storeFile());
+        launchToMenu();
+        application().bridge().addMoney(500);
+        application().bridge().addLottery();
+        openShop();
+        EXPECT_FALSE(store().set(kNumber, 1));
+        EXPECT_TRUE(shown("1,000"));
+    }
+    EXPECT_THAT(takeWarnings(), ElementsAre("progress could not be saved: database is locked"));
+    back();
+    EXPECT_TRUE(stored("gold") == 1500 && stored("random_box_purchase_count") == 3);
+    EXPECT_TRUE(store().set(kNumber, 1));
+}
+
+// Root writes to any file, so the launches are made by another user.
+TEST_F(Store, OneLaunchOnAReadOnlyFileLeavesItWritableOnceItIsAllowedAgain) {
+    constexpr uid_t kNobody = 65534;
+    if (getuid() == 0) ASSERT_EQ(chown(folder().c_str(), kNobody, kNobody), 0);
+    const pid_t user = fork();
+    if (user == 0) {
+        if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+        {
+            SettingsStore first(storeFile());
+            first.set(kNumber, 1);
+            first.setWriteThrough(true);
+        }
+        for (const char* journal : {"-wal", "-shm"}) fs::remove(storeFile().string() + journal);
+        chmod(storeFile().c_str(), 0444);
+        const bool ranInMemory = SettingsStore(storeFile()).set(kNumber, 2);
+        chmod(storeFile().c_str(), 0644);
+        SettingsStore allowed(storeFile());
+        const bool sound = ranInMemory && allowed.get(kNumber) == 1 && allowed.set(kNumber, 3);
+        _exit(sound && SettingsStore(storeFile()).get(kNumber) == 3 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(user, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 TEST_F(Store, RunsFromMemoryWhereItCannotWrite) {
     std::ofstream(folder() / "file") << "in the way";
     keepStoreIn(folder() / "file/settings.db");
@@ -142,6 +251,27 @@ TEST_F(Store, NothingIsLostWhenABuyingProcessIsKilled) {
         ASSERT_GE(units - std::exchange(unitsBefore, units), reported) << "round " << round;
     }
     EXPECT_GE(unitsBefore, 80);
+}
+
+TEST_F(Store, TwoRunningGamesLoseNoneOfEachOthersRewards) {
+    constexpr int kTimes = 2000;
+    SettingsStore(storeFile()).set(kGold, kFortune);
+    const pid_t other = fork();
+    if (other == 0) {
+        SettingsStore store(storeFile());
+        HostBridge bridge(store);
+        for (int i = 0; i < kTimes; ++i) bridge.addMoney(500);
+        store.setWriteThrough(true);
+        _exit(0);
+    }
+    keepStoreIn(storeFile());
+    int bought = 0;
+    for (int i = 0; i < kTimes; ++i) bought += buy(store(), kDagger.units(), kDagger.price) == Deal::Done ? 1 : 0;
+    int status = 0;
+    waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(stored("weapon1_purchase_count"), bought);
+    EXPECT_EQ(worth(store()), kFortune + kTimes * 500);
 }
 
 TEST_F(Store, NothingIsLostWhileTheHostGrantsCoinsFromAnotherThread) {

@@ -102,6 +102,7 @@ class RealGame(DesktopTest):
         for _ in range(2):
             self.tap_until("the host's goToMarket failed", 256, 475)
         self.quit_by_back_key()
+        self.assertEqual(self.store.with_name("settings.db-wal").stat().st_size, 0, "the file alone is the save")
 
         self.assertIn("started: true", self.log())
         self.assertNotRegex(self.log(), "(?i)exception|WARNING in native")
