@@ -180,7 +180,9 @@ TEST_F(Store, LockedFromOutsideItKeepsTheHostsGrantsAndSavesAgainOnceFree) {
 // Root writes to any file, so the launches are made by another user.
 TEST_F(Store, OneLaunchOnAReadOnlyFileLeavesItWritableOnceItIsAllowedAgain) {
     constexpr uid_t kNobody = 65534;
-    if (getuid() == 0) ASSERT_EQ(chown(folder().c_str(), kNobody, kNobody), 0);
+    if (getuid() == 0) {
+        ASSERT_EQ(chown(folder().c_str(), kNobody, kNobody), 0);
+    }
     const pid_t user = fork();
     if (user == 0) {
         if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
