@@ -100,7 +100,7 @@ void MainScreen::gotoGameScreen(ModeItem item) {
             audio().playEffect("Sounds/main_button4.ogg");
             // Else it would run at the level of the game before, and pay as that one did.
             const bool stored =
-                settings().transaction([] { return settings().set(kLevel, 1) && settings().set(kStageMode, false); });
+                settings().keep([] { return settings().set(kLevel, 1) && settings().set(kStageMode, false); });
             if (stored) pushWithFade(*this, SurvivalModeScreen::createScene());
             return;
         }

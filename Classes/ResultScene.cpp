@@ -20,7 +20,7 @@ ResultScene::ResultScene() : Screen("results_bg.jpg", BackKey::Silent) {
     const RoundResult result = loadRoundResult(settings());
     const int stage = currentStage(settings());
     const int award = coinAward(result, stage);
-    const bool paid = settings().add(kGold, award);
+    const bool paid = settings().keep([award] { return settings().add(kGold, award); });
     logDebug("kill = %d swing = %d accumulate gold = %d", result.kills, result.swings, settings().get(kGold));
     logDebug("current_stage = %d", stage);
 
@@ -53,7 +53,7 @@ void ResultScene::addButton(double x, std::string_view name, Button::Handler onT
 
 void ResultScene::doNextStage() {
     playClick();
-    if (!settings().add(kCurrentStage, 1)) return;
+    if (!settings().keep([] { return settings().add(kCurrentStage, 1); })) return;
     // After an odd stage its play screen lies right below. After an even one the story page is in the way.
     if (currentStage(settings()) % 2 == 0) {
         scenes().pop(*this);

@@ -47,7 +47,7 @@ void StageSelectScene::openStage(int frontier) {
 void StageSelectScene::gotoGameScreen(int stage) {
     logDebug("Item1 Select");
     audio().playEffect("Sounds/select_stage_sound.ogg");
-    const bool stored = settings().transaction(
+    const bool stored = settings().keep(
         [stage] { return settings().set(kCurrentStage, stage) && storeStageDifficulty(settings(), stage); });
     if (stored) pushWithFade(*this, StageModeScreen::createScene());
 }

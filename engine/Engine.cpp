@@ -48,6 +48,7 @@ void Engine::update(Seconds elapsed) {
     _scenes.applyRequest();
     _input.deliver();
     _textures.completeLoads();
+    settings().storeKept();
     _scenes.advance(std::min(elapsed, kLongestFrame));
 }
 

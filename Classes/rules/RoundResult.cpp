@@ -25,7 +25,7 @@ float survivalAward(int kills) {
 }  // namespace
 
 bool storeRoundResult(SettingsStore& store, const RoundResult& result) {
-    return store.transaction([&] {
+    return store.keep([&] {
         store.set(kTotalKill, result.kills);
         if (result.kills > store.get(kHighscore)) store.set(kHighscore, result.kills);
         store.set(kSwingNum, std::max(result.swings, 1));

@@ -15,7 +15,7 @@ struct RoundResult {
 };
 
 // One transaction, with the best score and, after a stage clear, the next stage's unlock and
-// difficulty.
+// difficulty. Kept until it can be stored, while another program holds the store.
 bool storeRoundResult(SettingsStore& store, const RoundResult& result);
 
 // A clear outside stage mode reads as no clear.

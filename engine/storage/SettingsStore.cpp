@@ -1,11 +1,19 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,7 +29,10 @@ constexpr const char* kInMemory = ":memory:";
 // Long enough for any transaction of another game, which takes well under that, and short enough
 // to pass for a hitch.
 constexpr int kBusyMilliseconds = 500;
+// At the end of a game, what the player has earned is worth a longer wait.
+constexpr int kSettleMilliseconds = 3000;
 constexpr std::uintmax_t kJournalHeaderBytes = 32;
+constexpr const char* kJournals[] = {"-wal", "-shm"};
 
 // A checkpoint waits for the disk, so SQLite's own is pushed far enough out (some 25 minutes of
 // the busiest play) that the ones between scenes nearly always come first.
@@ -33,16 +44,48 @@ constexpr const char* kSetUp = R"(
     BEGIN IMMEDIATE; DELETE FROM settings WHERE 0; COMMIT;
 )";
 
+// Text counts too, as a database browser may store a typed figure so.
 template <class T>
-bool holds(sqlite3_stmt* row) {
-    const int type = sqlite3_column_type(row, 0);
-    if constexpr (std::is_same_v<T, float>) {
-        return type == SQLITE_FLOAT;
-    } else {
-        const std::int64_t value = sqlite3_column_int64(row, 0);
-        return type == SQLITE_INTEGER && value >= std::numeric_limits<T>::min() &&
-               value <= std::numeric_limits<T>::max();
+std::optional<T> valueIn(sqlite3_stmt* row) {
+    using Number = std::conditional_t<std::is_same_v<T, float>, double, std::int64_t>;
+    Number number{};
+    switch (sqlite3_column_type(row, 0)) {
+        case SQLITE_INTEGER:
+            if constexpr (std::is_same_v<T, float>) return std::nullopt;
+            number = sqlite3_column_int64(row, 0);
+            break;
+        case SQLITE_FLOAT:
+            if constexpr (!std::is_same_v<T, float>) return std::nullopt;
+            number = sqlite3_column_double(row, 0);
+            break;
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+            const char* end = text + sqlite3_column_bytes(row, 0);
+            const auto [stop, error] = std::from_chars(text, end, number);
+            if (error != std::errc() || stop != end) return std::nullopt;
+            break;
+        }
+        default: return std::nullopt;
     }
+    if constexpr (std::is_same_v<T, float>) {
+        if (!std::isfinite(static_cast<float>(number))) return std::nullopt;
+    } else if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<T>(number);
+}
+
+int clampedSum(std::int64_t value, int amount) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(value + amount, Limits::min(), Limits::max()));
+}
+
+std::string journalOf(const fs::path& file) { return file.string() + "-wal"; }
+
+bool hasFrames(const fs::path& journal) {
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(journal, error);
+    return !error && bytes > kJournalHeaderBytes;
 }
 
 // An emptied file beside a journal with frames is damaged, since the journal holds only changes to
@@ -51,50 +94,172 @@ bool holds(sqlite3_stmt* row) {
 bool isEmptiedBesideItsJournal(const fs::path& file) {
     std::error_code error;
     const std::uintmax_t fileBytes = fs::file_size(file, error);
-    if (error || fileBytes != 0) return false;
-    const std::uintmax_t journalBytes = fs::file_size(file.string() + "-wal", error);
-    return !error && journalBytes > kJournalHeaderBytes;
+    return !error && fileBytes == 0 && hasFrames(journalOf(file));
 }
 
-// Takes the journal along, since it may hold the newest progress for whoever tries a rescue.
-bool moveAside(const fs::path& file) {
+// A file that this process may not change, or beside which it may not create its journal.
+bool isReadOnly(const fs::path& file) {
     std::error_code error;
-    std::string aside;
-    for (int n = 1; aside.empty() || fs::exists(aside, error); ++n) {
-        aside = file.string() + ".damaged" + std::to_string(n);
+    if (!fs::exists(file, error)) return false;
+    bool createsJournal = false;
+    for (const char* journal : kJournals) {
+        const std::string beside = file.string() + journal;
+        if (!fs::exists(beside, error)) {
+            createsJournal = true;
+        } else if (access(beside.c_str(), W_OK) != 0) {
+            return true;
+        }
     }
+    return access(file.c_str(), W_OK) != 0 || (createsJournal && access(file.parent_path().c_str(), W_OK) != 0);
+}
+
+// What the file had beside it before the game looked inside.
+struct Found {
+    explicit Found(const fs::path& file) {
+        std::error_code error;
+        for (int i = 0; const char* journal : kJournals) journals[i++] = fs::exists(file.string() + journal, error);
+    }
+    std::array<bool, std::size(kJournals)> journals{};
+};
+
+// Takes the journal along, since it may hold the newest progress for whoever tries a rescue, and
+// leaves behind what only the game's own look inside made. No number is taken that a file or a
+// journal of an earlier rescue already has.
+bool moveAside(const fs::path& file, const Found& found) {
+    std::error_code error;
+    const auto taken = [&](const std::string& name) {
+        return fs::exists(name, error) ||
+               std::ranges::any_of(kJournals, [&](const char* journal) { return fs::exists(name + journal, error); });
+    };
+    std::string aside;
+    for (int n = 1; aside.empty() || taken(aside); ++n) aside = file.string() + ".damaged" + std::to_string(n);
     fs::rename(file, aside, error);
     if (error) return false;
-    for (const char* journal : {"-wal", "-shm"}) fs::rename(file.string() + journal, aside + journal, error);
+    for (int i = 0; const char* journal : kJournals) {
+        const std::string beside = file.string() + journal;
+        if (found.journals[i++]) {
+            fs::rename(beside, aside + journal, error);
+        } else {
+            fs::remove(beside, error);
+        }
+    }
     logWarning("the saved game is damaged: it was moved to %s, and the game starts fresh", aside.c_str());
     return true;
+}
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+using Connection = Handle<sqlite3, sqlite3_close>;
+
+Connection connect(const char* name, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open_v2(name, &connection, flags, nullptr);
+    Connection opened(connection);
+    return status == SQLITE_OK ? std::move(opened) : nullptr;
+}
+
+// Only a writable copy of the file and its journal replays the journal into the file, so the copy
+// is made in a private folder.
+class ReplayedCopy {
+public:
+    explicit ReplayedCopy(const fs::path& file) {
+        std::error_code error;
+        _folder = (fs::temp_directory_path(error) / "nightlanterns-XXXXXX").string();
+        if (error || mkdtemp(_folder.data()) == nullptr) {
+            _folder.clear();
+            return;
+        }
+        const fs::path copy = fs::path(_folder) / file.filename();
+        constexpr auto kMine = fs::perms::owner_read | fs::perms::owner_write;
+        for (const std::string end : {"", "-wal"}) {
+            if (!fs::copy_file(file.string() + end, copy.string() + end, error)) return;
+            fs::permissions(copy.string() + end, kMine, error);
+        }
+        connection = connect(copy.c_str(), SQLITE_OPEN_READWRITE);
+    }
+    ~ReplayedCopy() {
+        connection.reset();
+        std::error_code error;
+        if (!_folder.empty()) fs::remove_all(_folder, error);
+    }
+    ReplayedCopy(const ReplayedCopy&) = delete;
+    ReplayedCopy& operator=(const ReplayedCopy&) = delete;
+
+    Connection connection;
+
+private:
+    std::string _folder;
+};
+
+// The file alone, read into memory, which touches nothing beside it.
+Connection imageOf(const fs::path& file) {
+    // SQLite's own header is 100 bytes; bytes 18 and 19 say that a journal goes with the file.
+    constexpr std::size_t kHeaderBytes = 100;
+    constexpr std::size_t kVersions[] = {18, 19};
+    std::string bytes = contentsOf(file);
+    if (bytes.size() < kHeaderBytes) return nullptr;
+    for (const std::size_t at : kVersions) bytes[at] = 1;
+    Connection image = connect(kInMemory);
+    auto* data = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!image || data == nullptr) return sqlite3_free(data), nullptr;
+    std::memcpy(data, bytes.data(), bytes.size());
+    const auto size = static_cast<sqlite3_int64>(bytes.size());
+    const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
+    return sqlite3_deserialize(image.get(), "main", data, size, size, flags) == SQLITE_OK ? std::move(image) : nullptr;
 }
 
 }  // namespace
 
 class SettingsStore::Database {
 public:
-    explicit Database(const char* name) : _status(open(name)) {}
+    // With a `source`, the store starts as a copy of it.
+    explicit Database(const char* name, sqlite3* source = nullptr) : _status(open(name, source)) {}
+
+    // A store in memory that starts with what the file holds, and leaves nothing beside it.
+    static std::unique_ptr<Database> copyOf(const fs::path& file) {
+        std::optional<ReplayedCopy> replayed;
+        if (hasFrames(journalOf(file))) replayed.emplace(file);
+        const bool isReplayed = replayed && replayed->connection;
+        const Connection image = isReplayed ? nullptr : imageOf(file);
+        sqlite3* source = isReplayed ? replayed->connection.get() : image.get();
+        if (source == nullptr) return nullptr;
+        auto copy = std::make_unique<Database>(kInMemory, source);
+        return copy->isOpen() ? std::move(copy) : nullptr;
+    }
 
     bool isOpen() const { return _status == SQLITE_OK; }
     // SQLITE_ERROR here means a table of another shape than ours.
     bool isDamaged() const { return _status == SQLITE_CORRUPT || _status == SQLITE_NOTADB || _status == SQLITE_ERROR; }
     const char* whyNotOpen() const { return sqlite3_errstr(_status); }
     const char* lastError() const { return sqlite3_errmsg(_connection.get()); }
+    const char* file() const { return sqlite3_db_filename(_connection.get(), "main"); }
+    // The last write, or beginning of one, found the store held by another program.
+    bool isHeld() const { return _held; }
 
     int execute(const char* sql) { return noteLock(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr)); }
     bool begin() { return noteLock(execute("BEGIN IMMEDIATE"), true) == SQLITE_OK; }
-    // Lets the next write wait for a lock again.
-    void expectLock() { sqlite3_busy_timeout(_connection.get(), kBusyMilliseconds); }
+    bool commit() { return noteLock(execute("COMMIT"), true) == SQLITE_OK; }
+    // Lets the next write wait for a lock again, as long as this.
+    void expectLock(int milliseconds = kBusyMilliseconds) { sqlite3_busy_timeout(_connection.get(), milliseconds); }
+
+    // Moves the journal into the file. False if a reader keeps part of it there.
+    bool emptyJournal() {
+        Statement checkpoint;
+        if (prepare("PRAGMA wal_checkpoint(TRUNCATE)", checkpoint) != SQLITE_OK) return false;
+        constexpr int kFramesLeft = 1;
+        return noteLock(sqlite3_step(checkpoint.get())) == SQLITE_ROW &&
+               sqlite3_column_int(checkpoint.get(), kFramesLeft) <= 0;
+    }
 
     // Leaves `value` alone unless the key holds a T.
     template <class T>
     bool read(std::string_view key, T& value) {
         const InUse select = bindKey(_select, key);
         const int status = sqlite3_step(select.get());
-        if (status == SQLITE_ROW && holds<T>(select.get())) {
-            value = static_cast<T>(sqlite3_column_double(select.get(), 0));
-        }
+        if (status == SQLITE_ROW) value = valueIn<T>(select.get()).value_or(value);
         noteLock(status);
         return status == SQLITE_ROW || status == SQLITE_DONE;
     }
@@ -115,6 +280,7 @@ private:
     // through again, nothing waits for it, so that the game stalls once and not at every write.
     int noteLock(int status, bool wrote = false) {
         const bool busy = (status & 0xff) == SQLITE_BUSY;
+        if (wrote) _held = busy;
         if (busy || (wrote && (status == SQLITE_OK || status == SQLITE_DONE))) {
             sqlite3_busy_timeout(_connection.get(), busy ? 0 : kBusyMilliseconds);
         }
@@ -129,7 +295,7 @@ private:
         return InUse(statement.get());
     }
 
-    int open(const char* name) {
+    int open(const char* name, sqlite3* source) {
         sqlite3* connection = nullptr;
         int status = sqlite3_open(name, &connection);
         _connection.reset(connection);
@@ -140,8 +306,11 @@ private:
         sqlite3_busy_timeout(connection, kBusyMilliseconds);
         // Closing must not touch a file that is about to be moved aside as evidence.
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (source != nullptr && (status = copyFrom(source)) != SQLITE_OK) return status;
 
         status = checkIntegrity();
+        // Before anything is written, so that a file that is not ours is moved aside as it was found.
+        if (status == SQLITE_OK) status = checkShape();
         if (status == SQLITE_OK) status = execute(kSetUp);
         // A store that another process holds is still ours, if its table is there: what the
         // game writes is saved again as soon as the lock goes.
@@ -152,6 +321,29 @@ private:
             status = prepare("INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2", _upsert);
         }
         return locked && status != SQLITE_OK ? SQLITE_BUSY : status;
+    }
+
+    int copyFrom(sqlite3* source) {
+        sqlite3_backup* backup = sqlite3_backup_init(_connection.get(), "main", source, "main");
+        if (backup == nullptr) return sqlite3_errcode(_connection.get());
+        const int status = sqlite3_backup_step(backup, -1);
+        const int finished = sqlite3_backup_finish(backup);
+        return status == SQLITE_DONE ? finished : status;
+    }
+
+    // The game's keys are text, and its values of any type. A table with keys of another type, or
+    // with other columns, would refuse every write.
+    int checkShape() {
+        Statement check;
+        int status = prepare(R"(
+            SELECT count(*) = 0 OR (count(*) = 2 AND
+                sum(cid = 0 AND name = 'key' COLLATE NOCASE AND pk = 1 AND upper(type) <> 'INTEGER') = 1 AND
+                sum(cid = 1 AND name = 'value' COLLATE NOCASE AND pk = 0) = 1)
+            FROM pragma_table_info('settings'))",
+                             check);
+        if (status == SQLITE_OK) status = sqlite3_step(check.get());
+        if (status != SQLITE_ROW) return status;
+        return sqlite3_column_int(check.get(), 0) == 1 ? SQLITE_OK : SQLITE_ERROR;
     }
 
     int checkIntegrity() {
@@ -172,6 +364,7 @@ private:
     Handle<sqlite3, sqlite3_close> _connection;
     Statement _select;
     Statement _upsert;
+    bool _held = false;
     int _status;
 };
 
@@ -180,17 +373,24 @@ SettingsStore::SettingsStore() : _database(std::make_unique<Database>(kInMemory)
 SettingsStore::SettingsStore(const fs::path& file) {
     std::error_code reportedByOpening;
     fs::create_directories(file.parent_path(), reportedByOpening);
+    const Found found(file);
     const bool emptied = isEmptiedBesideItsJournal(file);
-    if (!emptied) _database = std::make_unique<Database>(file.c_str());
-    const char* problem = emptied ? sqlite3_errstr(SQLITE_CORRUPT) : _database->whyNotOpen();
-    if (emptied || _database->isDamaged()) {
+    const bool readOnly = !emptied && isReadOnly(file);
+    if (!emptied && !readOnly) _database = std::make_unique<Database>(file.c_str());
+    const char* problem = emptied    ? sqlite3_errstr(SQLITE_CORRUPT)
+                          : readOnly ? sqlite3_errstr(SQLITE_READONLY)
+                                     : _database->whyNotOpen();
+    if (emptied || (_database && _database->isDamaged())) {
         _database.reset();
-        if (moveAside(file)) _database = std::make_unique<Database>(file.c_str());
+        if (moveAside(file, found)) _database = std::make_unique<Database>(file.c_str());
     }
-    if (!_database || !_database->isOpen()) {
-        logWarning("progress won't be saved: cannot write %s (%s)", file.c_str(), problem);
-        _database = std::make_unique<Database>(kInMemory);
-    }
+    if (_database && _database->isOpen()) return;
+
+    // The player's own progress still plays, though none of it can be saved.
+    _database = emptied ? nullptr : Database::copyOf(file);
+    logWarning("progress won't be saved: cannot write %s (%s)%s", file.c_str(), problem,
+               _database ? ", so the game plays from a copy of it" : "");
+    if (!_database) _database = std::make_unique<Database>(kInMemory);
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -210,16 +410,31 @@ T SettingsStore::read(Setting<T> setting) {
     T value = setting.fallback;
     // A default that stands in for an unreadable balance must never be written back.
     if (!_database->read(setting.key, value)) noteOutcome(false);
+    for (const std::vector<Change>* changes : {&_kept, &_staged}) {
+        for (const Change& change : *changes) {
+            if (change.key != setting.key) continue;
+            if (!change.added) {
+                value = std::visit([](auto kept) { return static_cast<T>(kept); }, change.value);
+            } else if constexpr (std::is_same_v<T, int>) {
+                value = clampedSum(value, std::get<int>(change.value));
+            }
+        }
+    }
     return value;
 }
 
 template <class T>
 bool SettingsStore::write(std::string_view key, T value) {
     const std::lock_guard lock(_mutex);
+    if (_keeping) {
+        _staged.push_back({std::string(key), std::conditional_t<std::is_same_v<T, bool>, int, T>(value)});
+        return true;
+    }
     // SQLite may have rolled a failed transaction back already; a later write would then stand alone.
     if (_inTransaction && !_transactionSound) return false;
     if (_inTransaction) return noteOutcome(_database->write(key, value));
-    payGrants();
+    // What was kept came first, and a later write must not be overwritten by it.
+    if (!storeKept()) return false;
     const bool written = noteOutcome(_database->write(key, value));
     if (written) keepFileWhole();
     return written;
@@ -234,67 +449,104 @@ bool SettingsStore::set(Setting<int> setting, int value) { return write(setting.
 bool SettingsStore::set(Setting<float> setting, float value) { return write(setting.key, value); }
 
 bool SettingsStore::add(Setting<int> setting, int amount) {
-    return update(setting, [amount](std::int64_t value) {
-        using Limits = std::numeric_limits<int>;
-        return static_cast<int>(std::clamp<std::int64_t>(value + amount, Limits::min(), Limits::max()));
-    });
-}
-
-void SettingsStore::grant(Setting<int> setting, int amount) {
     const std::lock_guard lock(_mutex);
-    _grants.push_back({std::string(setting.key), setting.fallback, amount});
-    payGrants();
+    // Kept as a sum, so that it adds to whatever another game has stored by the time it is stored.
+    if (_keeping) {
+        _staged.push_back({std::string(setting.key), amount, true, setting.fallback});
+        return true;
+    }
+    return update(setting, [amount](int value) { return clampedSum(value, amount); });
 }
 
 bool SettingsStore::transaction(const std::function<bool()>& body) {
     const std::lock_guard lock(_mutex);
-    if (_inTransaction) return _transactionSound = body() && _transactionSound;
-    payGrants();
-    if (!noteOutcome(_database->begin())) return false;
+    if (_inTransaction || _keeping) return _transactionSound = body() && _transactionSound;
+    if (!storeKept() || !noteOutcome(_database->begin())) return false;
 
     _inTransaction = _transactionSound = true;
-    const bool kept = body() && _transactionSound && noteOutcome(_database->execute("COMMIT") == SQLITE_OK);
+    const bool kept = body() && _transactionSound && noteOutcome(_database->commit());
     if (!kept) _database->execute("ROLLBACK");
     _inTransaction = false;
     if (kept) keepFileWhole();
     return kept;
 }
 
+bool SettingsStore::keep(const std::function<bool()>& body) {
+    const std::lock_guard lock(_mutex);
+    if (_inTransaction || _keeping) return transaction(body);
+    if (transaction(body)) return true;
+    if (!_database->isHeld()) return false;
+
+    _keeping = _transactionSound = true;
+    const bool sound = body() && _transactionSound;
+    _keeping = false;
+    if (sound) _kept.insert(_kept.end(), _staged.begin(), _staged.end());
+    _staged.clear();
+    if (sound && _writeThrough) settle();
+    return sound;
+}
+
+void SettingsStore::grant(Setting<int> setting, int amount) {
+    keep([&] { return add(setting, amount); });
+}
+
+bool SettingsStore::storeKept() {
+    const std::lock_guard lock(_mutex);
+    if (_kept.empty() || _inTransaction || _keeping) return _kept.empty();
+    const std::vector<Change> due = std::exchange(_kept, {});
+    const bool stored =
+        transaction([&] { return std::ranges::all_of(due, [this](const Change& each) { return store(each); }); });
+    if (!stored) _kept.insert(_kept.begin(), due.begin(), due.end());
+    return stored;
+}
+
+bool SettingsStore::store(const Change& change) {
+    if (change.added) return add(Setting<int>{change.key, change.fallback}, std::get<int>(change.value));
+    return std::visit([&](auto value) { return write(change.key, value); }, change.value);
+}
+
 void SettingsStore::checkpoint() {
     const std::lock_guard lock(_mutex);
-    payGrants();
+    storeKept();
     _database->execute("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 void SettingsStore::setWriteThrough(bool on) {
     const std::lock_guard lock(_mutex);
     _writeThrough = on;
-    // With no frame to hold up, a lock is worth waiting for.
-    if (on) _database->expectLock();
-    payGrants();
+    if (on) return settle();
+    _database->expectLock();
+}
+
+void SettingsStore::settle() {
+    _database->expectLock(kSettleMilliseconds);
+    if (!storeKept()) {
+        std::string what;
+        for (const Change& change : _kept) {
+            const std::string figure = std::visit([](auto value) { return std::to_string(value); }, change.value);
+            what += (what.empty() ? "" : ", ") + change.key + (change.added ? " +" : " = ") + figure;
+        }
+        logWarning("not saved, since another program holds the store: %s", what.c_str());
+    }
     keepFileWhole();
 }
 
-void SettingsStore::payGrants() {
-    if (_grants.empty()) return;
-    const std::vector<Grant> due = std::exchange(_grants, {});
-    const bool paid = transaction([&] {
-        return std::ranges::all_of(due, [this](const Grant& each) {
-            return add(Setting<int>{each.key, each.fallback}, each.amount);
-        });
-    });
-    if (!paid) _grants.insert(_grants.begin(), due.begin(), due.end());
-}
-
 void SettingsStore::keepFileWhole() {
-    // Another game may still be reading, and then its own end does this.
-    if (_writeThrough) _database->execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    // Another game may still be reading. Its own end empties the journal, but until then the
+    // file alone is not the whole save, and whoever copies it away should know.
+    if (_writeThrough && !_database->emptyJournal()) {
+        logWarning("the journal %s-wal still holds part of the save, since another program is reading it",
+                   _database->file());
+    }
 }
 
 bool SettingsStore::noteOutcome(bool worked) {
     if (worked) return true;
     _transactionSound = false;
-    if (!std::exchange(_warnedOfFailure, true)) {
+    if (std::exchange(_warnedOfFailure, true)) return false;
+    if (_database->isHeld()) {
+        logWarning("progress waits to be saved: another program holds the store (%s)", _database->lastError());
+    } else {
         logWarning("progress could not be saved: %s", _database->lastError());
     }
     return false;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace nightlanterns {
@@ -24,7 +25,7 @@ public:
     // A store that lives in memory.
     SettingsStore();
     // Always gives a working store: a damaged file is moved aside, and where nothing can be written
-    // the store lives in memory. Both come with a warning.
+    // the store lives in memory, starting from what the file holds. Both come with a warning.
     explicit SettingsStore(const std::filesystem::path& file);
     ~SettingsStore();
 
@@ -46,15 +47,22 @@ public:
     }
     // Likewise. A sum beyond 32 bits stops at the limit.
     bool add(Setting<int> setting, int amount);
-    // An `add` for a caller that has nobody to tell of a failure, such as the host with a reward:
-    // what can't be stored now, while another process holds the store, is kept and added by the
-    // first write that gets through, or by a checkpoint.
-    void grant(Setting<int> setting, int amount);
 
     // Runs `body` with every other writer shut out. Its writes are kept only if it returns true and
     // each of its reads and writes worked; the result says whether they were. A transaction inside
     // another stands or falls with the outer one, and its failure fails both.
     bool transaction(const std::function<bool()>& body);
+    // A transaction for what the player has earned, which must not be lost while another program
+    // holds the store. There it is kept in memory: every read sees it, and the first write or
+    // checkpoint that gets through, or `storeKept`, stores it all as one transaction, each `add`
+    // adding to the value of that moment. False only where a transaction fails for another cause.
+    bool keep(const std::function<bool()>& body);
+    // A `keep` of one `add`, for a caller that has nobody to tell of a failure, such as the host
+    // with a reward.
+    void grant(Setting<int> setting, int amount);
+    // Stores what is kept, if the store can be written now; cheap when nothing is kept. True once
+    // nothing is.
+    bool storeKept();
 
     // Forces what has been written onto the disk, against a power cut. That takes milliseconds, so
     // it is for moments when a slow frame goes unnoticed.
@@ -62,32 +70,38 @@ public:
     // Between games, each write goes on into the file itself and leaves the journal empty, from
     // the moment this is turned on. Then a copy of the file alone is the whole save, with nothing
     // left over to replay onto another copy. Off while a game runs: that takes milliseconds a write.
+    // With no frame to hold up, what is kept is then worth a wait of a few seconds, and what still
+    // cannot be stored is named in the log.
     void setWriteThrough(bool on);
 
 private:
     class Database;
+    // One write that waits for the store. `added` makes `value` a sum to add to what is stored.
+    struct Change {
+        std::string key;
+        std::variant<int, float> value;
+        bool added = false;
+        int fallback = 0;
+    };
 
     template <class T>
     T read(Setting<T> setting);
     template <class T>
     bool write(std::string_view key, T value);
+    bool store(const Change& change);
     bool noteOutcome(bool worked);
-    void payGrants();
+    void settle();
     void keepFileWhole();
-
-    struct Grant {
-        std::string key;
-        int fallback;
-        int amount;
-    };
 
     std::recursive_mutex _mutex;
     std::unique_ptr<Database> _database;
     bool _inTransaction = false;
+    bool _keeping = false;
     bool _transactionSound = true;
     bool _warnedOfFailure = false;
     bool _writeThrough = false;
-    std::vector<Grant> _grants;
+    std::vector<Change> _kept;
+    std::vector<Change> _staged;  // by the `keep` that runs
 };
 
 }  // namespace nightlanterns

@@ -233,6 +233,37 @@ TEST_F(Road, AdvertComesOnlyWithACountThatWasStored) {
     takeWarnings();
 }
 
+TEST_F(Road, StagesPlayedWhileAnotherProgramHoldsTheStoreShowTheirResultsAndAreStoredOnceItLetsGo) {
+    keepStoreIn(storeFile());
+    put("gold", 3000);
+    put("install_first", 0);
+    put("stage_clear_num", 1);
+    launchToMenu();
+    {
+        OutsideLock lock(storeFile());
+        lock.run("UPDATE settings SET value = value + 1000 WHERE key = 'gold'");
+        startStage(1);
+        EXPECT_TRUE(shown("Stage 1"));
+        playByEarUntil("results_bg.jpg");
+        EXPECT_TRUE(shown("1") && all("100").size() == 2 && shown("330"));
+        tap("next_stages_non.png");
+        EXPECT_TRUE(shown("Stage 2"));
+        playByEarUntil("story/cg1.jpg");
+        waitFor("story_next_select.png");
+        tap("story_next_select.png");
+        EXPECT_TRUE(shown("2") && all("200").size() == 2 && shown("660"));
+        EXPECT_TRUE(storedIn(storeFile(), "gold") == 3000 && storedIn(storeFile(), "stage_clear_num") == 1);
+    }
+    frame();
+    EXPECT_EQ(storedIn(storeFile(), "gold"), 3000 + 1000 + 330 + 660);
+    EXPECT_TRUE(storedIn(storeFile(), "stage_clear_num") == 3 && storedIn(storeFile(), "total_kill") == 2);
+    tap("go_to_main_non.png");
+    startStage(3);
+    EXPECT_TRUE(shown("Stage 3"));
+    EXPECT_EQ(storedIn(storeFile(), "gold"), 4990);
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("another program holds the store")));
+}
+
 TEST_F(Road, LastStageEndsWithTheEndingAndNoNextStage) {
     put("lang_cd", 3);
     put("stamina_level", 5);

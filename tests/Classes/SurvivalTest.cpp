@@ -85,6 +85,29 @@ TEST_F(Survival, DoesNotStartUnlessItsLevelAndModeAreStored) {
     takeWarnings();
 }
 
+TEST_F(Survival, GameWhileAnotherProgramHoldsTheStoreStartsAtTheFirstLevelAndIsStoredOnceItLetsGo) {
+    keepStoreIn(storeFile());
+    put("level", 6);
+    put("stage_mode", 1);
+    put("gold", 100);
+    put("highscore", 2);
+    put("install_first", 0);
+    launchToMenu();
+    {
+        const OutsideLock lock(storeFile());
+        startSurvival();
+        playUntilKill(3);
+        EXPECT_EQ(pansSince(0, "zombie"), std::set<float>{0}) << "the first level";
+        waitFor("results_bg.jpg", 600);
+        settle();
+        EXPECT_TRUE(shown("240") && shown("300"));
+    }
+    frame();
+    EXPECT_TRUE(storedIn(storeFile(), "gold") == 340 && storedIn(storeFile(), "highscore") == 3);
+    EXPECT_TRUE(storedIn(storeFile(), "level") == 1 && storedIn(storeFile(), "stage_mode") == 0);
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("another program holds the store")));
+}
+
 TEST_F(Survival, LateLevelsBringZombiesSooner) {
     put("stamina_level", 10);
     startSurvival();

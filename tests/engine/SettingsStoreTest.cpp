@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "Classes/rules/Shop.h"
 #include "tests/support/GameTest.h"
@@ -28,21 +29,6 @@ std::string contents(const fs::path& file) {
 
 std::string journalOf(const fs::path& file) { return file.string() + "-wal"; }
 
-// Holds the store's lock until the end of its scope, as another program may.
-class OutsideLock {
-public:
-    explicit OutsideLock(const fs::path& file) {
-        sqlite3* opened = nullptr;
-        sqlite3_open(file.c_str(), &opened);
-        _database.reset(opened);
-        EXPECT_EQ(sqlite3_exec(opened, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~OutsideLock() { sqlite3_exec(_database.get(), "COMMIT", nullptr, nullptr, nullptr); }
-
-private:
-    Handle<sqlite3, sqlite3_close> _database;
-};
-
 using Store = GameTest;
 
 TEST_F(Store, KeepsEachTypeExactlyAcrossLaunches) {
@@ -61,17 +47,35 @@ TEST_F(Store, KeepsEachTypeExactlyAcrossLaunches) {
     EXPECT_EQ(store().get(Setting<float>{"whole"}), 2.0f);
 }
 
-TEST_F(Store, ValueOfTheWrongTypeReadsAsItsDefault) {
+// A database browser may store a typed figure as text.
+TEST_F(Store, TextThatSpellsANumberInRangeReadsAsItAndAnyOtherValueOfTheWrongTypeAsItsDefault) {
     keepStoreIn(storeFile());
-    for (const std::string value : {"'12'", "x'01'", "NULL", "4294967296"}) {
+    const struct {
+        std::string value;
+        int number;
+        bool flag;
+        float real;
+    } cases[] = {{"'12'", 12, true, 12},     {"'0'", 0, false, 0},
+                 {"'-2.5'", 7, true, -2.5f}, {"'4294967296'", 7, true, 4294967296.0f},
+                 {"' 12'", 7, true, 0.5f},   {"'12 coins'", 7, true, 0.5f},
+                 {"'inf'", 7, true, 0.5f},   {"'1e39'", 7, true, 0.5f},
+                 {"''", 7, true, 0.5f},      {"x'3132'", 7, true, 0.5f},
+                 {"NULL", 7, true, 0.5f},    {"4294967296", 7, true, 0.5f},
+                 {"0.0", 7, true, 0}};
+    for (const auto& [value, number, flag, real] : cases) {
         runSql(storeFile(),
                "REPLACE INTO settings SELECT column1, " + value + " FROM (VALUES ('number'), ('flag'), ('real'))");
-        EXPECT_EQ(store().get(kNumber), 7) << value;
-        EXPECT_TRUE(store().get(kFlag)) << value;
-        EXPECT_EQ(store().get(kReal), 0.5f) << value;
+        EXPECT_EQ(store().get(kNumber), number) << value;
+        EXPECT_EQ(store().get(kFlag), flag) << value;
+        EXPECT_EQ(store().get(kReal), real) << value;
     }
-    runSql(storeFile(), "UPDATE settings SET value = 0.0");
-    EXPECT_EQ(store().get(kNumber), 7);
+
+    runSql(storeFile(), "REPLACE INTO settings VALUES('gold', '5000')");
+    openShop();
+    EXPECT_TRUE(shown("5,000"));
+    tap("buy_non.png", 1);
+    tap("confirm_non.png");
+    EXPECT_EQ(storedIn(storeFile(), "gold"), 4700);
 }
 
 TEST_F(Store, TransactionThatFailsChangesNothingAndSaysSo) {
@@ -92,24 +96,34 @@ TEST_F(Store, TransactionThatFailsChangesNothingAndSaysSo) {
     EXPECT_TRUE(store().add(kNumber, 1));
 }
 
-TEST_F(Store, DamagedFileIsMovedAsideWholeAndTheGameStartsFresh) {
+TEST_F(Store, DamagedFileIsMovedAsideAsItWasFoundAndTheGameStartsFresh) {
     runSql(folder() / "sound.db",
            "CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES('number', 1)");
-    runSql(folder() / "other.db", "CREATE TABLE settings(stranger)");
+    runSql(folder() / "stranger.db", "CREATE TABLE settings(stranger)");
+    runSql(folder() / "numbered.db", "CREATE TABLE settings(key INTEGER PRIMARY KEY, value)");
+    runSql(folder() / "wider.db", "CREATE TABLE settings(key TEXT PRIMARY KEY, value, since)");
     const std::string sound = contents(folder() / "sound.db");
-    const std::string damaged[] = {"not a database, but long enough to be taken for one", sound.substr(0, 5000),
+    const std::string damaged[] = {"not a database, but long enough to be taken for one",
+                                   sound.substr(0, 5000),
                                    sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x'),
-                                   contents(folder() / "other.db")};
-    for (int n = 1; const std::string& bytes : damaged) {
+                                   contents(folder() / "stranger.db"),
+                                   contents(folder() / "numbered.db"),
+                                   contents(folder() / "wider.db")};
+    // The journal of an earlier rescue, whose file has gone.
+    std::ofstream(storeFile().string() + ".damaged1-wal") << "not this one's";
+    for (int n = 2; const std::string& bytes : damaged) {
+        SCOPED_TRACE(n);
         for (const char* journal : {"-wal", "-shm"}) fs::remove(storeFile().string() + journal);
         std::ofstream(storeFile(), std::ios::binary) << bytes;
         SettingsStore reopened(storeFile());
         EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("damaged")));
-        const std::string aside = contents(storeFile().string() + ".damaged" + std::to_string(n++));
-        EXPECT_TRUE(aside.size() == bytes.size() && aside.ends_with(bytes.substr(bytes.size() / 2)));
+        const std::string aside = storeFile().string() + ".damaged" + std::to_string(n++);
+        EXPECT_EQ(contents(aside), bytes);
+        EXPECT_FALSE(fs::exists(aside + "-wal") || fs::exists(aside + "-shm"));
         EXPECT_TRUE(reopened.add(kNumber, 1));
         EXPECT_EQ(SettingsStore(storeFile()).get(kNumber), 8);
     }
+    EXPECT_EQ(contents(storeFile().string() + ".damaged1-wal"), "not this one's");
 }
 
 TEST_F(Store, FileEmptiedBesideAJournalWithFramesIsDamagedThoughAKilledFirstLaunchIsNot) {
@@ -169,39 +183,111 @@ TEST_F(Store, LockedFromOutsideItKeepsTheHostsGrantsAndSavesAgainOnceFree) {
         application().bridge().addLottery();
         openShop();
         EXPECT_FALSE(store().set(kNumber, 1));
-        EXPECT_TRUE(shown("1,000"));
+        EXPECT_TRUE(shown("1,500"));
+        EXPECT_EQ(storedIn(storeFile(), "gold"), 1000);
     }
-    EXPECT_THAT(takeWarnings(), ElementsAre("progress could not be saved: database is locked"));
+    EXPECT_THAT(takeWarnings(),
+                ElementsAre("progress waits to be saved: another program holds the store (database is locked)"));
     back();
     EXPECT_TRUE(stored("gold") == 1500 && stored("random_box_purchase_count") == 3);
     EXPECT_TRUE(store().set(kNumber, 1));
 }
 
+TEST_F(Store, AtTheEndWhatIsKeptWaitsAFewSecondsForTheLockAndWhatStillCannotBeSavedIsNamed) {
+    keepStoreIn(storeFile());
+    put("gold", 1000);
+    launchToMenu();
+    std::optional<OutsideLock> lock(std::in_place, storeFile());
+    application().bridge().addMoney(500);
+    {
+        const std::jthread letGo([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            lock.reset();
+        });
+        quit();
+    }
+    EXPECT_EQ(storedIn(storeFile(), "gold"), 1500);
+
+    // The lock outlasts the wait, at the end of a game and for a grant from the host's last moments.
+    launchToMenu();
+    lock.emplace(storeFile());
+    application().bridge().addMoney(300);
+    quit();
+    application().bridge().addLottery();
+    lock.reset();
+    EXPECT_EQ(storedIn(storeFile(), "gold"), 1500);
+    const std::string notSaved = "not saved, since another program holds the store: gold +300";
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("another program holds the store"), notSaved,
+                                            notSaved + ", random_box_purchase_count +3"));
+}
+
+TEST_F(Store, AReaderThatKeepsTheJournalFromEmptyingAtTheEndIsNamed) {
+    keepStoreIn(storeFile());
+    launchToMenu();
+    put("gold", 1234);
+    sqlite3* opened = nullptr;
+    sqlite3_open(storeFile().c_str(), &opened);
+    const Handle<sqlite3, sqlite3_close> reader(opened);
+    ASSERT_EQ(sqlite3_exec(opened, "BEGIN; SELECT count(*) FROM settings", nullptr, nullptr, nullptr), SQLITE_OK);
+    quit();
+    EXPECT_THAT(takeWarnings(), ElementsAre("the journal " + journalOf(storeFile()) +
+                                            " still holds part of the save, since another program is reading it"));
+}
+
 // Root writes to any file, so the launches are made by another user.
-TEST_F(Store, OneLaunchOnAReadOnlyFileLeavesItWritableOnceItIsAllowedAgain) {
+TEST_F(Store, StoreThatCanBeReadButNotWrittenPlaysThePlayersOwnProgressAndChangesNothingBesideIt) {
     constexpr uid_t kNobody = 65534;
     if (getuid() == 0) {
         ASSERT_EQ(chown(folder().c_str(), kNobody, kNobody), 0);
     }
     const pid_t user = fork();
     if (user == 0) {
-        if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
-        {
-            SettingsStore first(storeFile());
-            first.set(kNumber, 1);
-            first.setWriteThrough(true);
+        if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
+        const struct {
+            bool withJournal;
+            std::vector<std::string> readOnly;
+        } cases[] = {{false, {""}}, {true, {"", "-wal", "-shm"}}, {true, {"-wal", "-shm"}}};
+        const auto listing = [&] {
+            std::vector<std::pair<std::string, std::uintmax_t>> files;
+            for (const auto& entry : fs::directory_iterator(folder())) {
+                files.emplace_back(entry.path().filename(), fs::file_size(entry.path()));
+            }
+            std::ranges::sort(files);
+            return files;
+        };
+        for (int n = 1; const auto& [withJournal, readOnly] : cases) {
+            for (const char* end : {"", "-wal", "-shm"}) fs::remove(storeFile().string() + end);
+            {
+                SettingsStore first(storeFile());
+                first.set(kNumber, 1);
+                first.setWriteThrough(true);
+            }
+            // Left in the journal, as by a game that was killed.
+            if (withJournal) SettingsStore(storeFile()).set(kNumber, 2);
+            if (!withJournal) {
+                for (const char* journal : {"-wal", "-shm"}) fs::remove(storeFile().string() + journal);
+            }
+            const int progress = withJournal ? 2 : 1;
+            for (const std::string& end : readOnly) chmod((storeFile().string() + end).c_str(), 0444);
+            const auto before = listing();
+            {
+                SettingsStore inMemory(storeFile());
+                if (inMemory.get(kNumber) != progress || !inMemory.add(kNumber, 10)) _exit(n);
+                if (inMemory.get(kNumber) != progress + 10) _exit(n);
+                inMemory.setWriteThrough(true);
+            }
+            if (listing() != before) _exit(10 + n);
+            for (const std::string& end : readOnly) chmod((storeFile().string() + end).c_str(), 0644);
+            SettingsStore allowed(storeFile());
+            if (allowed.get(kNumber) != progress || !allowed.set(kNumber, 3)) _exit(20 + n);
+            if (SettingsStore(storeFile()).get(kNumber) != 3) _exit(30 + n);
+            ++n;
         }
-        for (const char* journal : {"-wal", "-shm"}) fs::remove(storeFile().string() + journal);
-        chmod(storeFile().c_str(), 0444);
-        const bool ranInMemory = SettingsStore(storeFile()).set(kNumber, 2);
-        chmod(storeFile().c_str(), 0644);
-        SettingsStore allowed(storeFile());
-        const bool sound = ranInMemory && allowed.get(kNumber) == 1 && allowed.set(kNumber, 3);
-        _exit(sound && SettingsStore(storeFile()).get(kNumber) == 3 ? 0 : 1);
+        _exit(0);
     }
     int status = 0;
     waitpid(user, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
 }
 
 TEST_F(Store, RunsFromMemoryWhereItCannotWrite) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <climits>
 #include <cstdlib>
 #include <utility>
 
@@ -36,6 +37,33 @@ inline void runSql(const std::filesystem::path& file, const std::string& sql) {
     sqlite3_open(file.c_str(), &opened);
     const Handle<sqlite3, sqlite3_close> database(opened);
     ASSERT_EQ(sqlite3_exec(opened, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(opened);
+}
+
+// Holds the store's lock until the end of its scope, as another program may.
+class OutsideLock {
+public:
+    explicit OutsideLock(const std::filesystem::path& file) {
+        sqlite3* opened = nullptr;
+        sqlite3_open(file.c_str(), &opened);
+        _database.reset(opened);
+        EXPECT_EQ(sqlite3_exec(opened, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~OutsideLock() { sqlite3_exec(_database.get(), "COMMIT", nullptr, nullptr, nullptr); }
+    OutsideLock(const OutsideLock&) = delete;
+    OutsideLock& operator=(const OutsideLock&) = delete;
+
+    // What the other program changes, stored when it lets go.
+    void run(const std::string& sql) {
+        EXPECT_EQ(sqlite3_exec(_database.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+
+private:
+    Handle<sqlite3, sqlite3_close> _database;
+};
+
+// What the file holds, whatever the game keeps in memory.
+inline int storedIn(const std::filesystem::path& file, std::string_view key) {
+    return SettingsStore(file).get(Setting<int>{key, INT_MIN});
 }
 
 // Within half a unit.
