@@ -535,7 +535,7 @@ void SettingsStore::keepFileWhole() {
     // Another game may still be reading. Its own end empties the journal, but until then the
     // file alone is not the whole save, and whoever copies it away should know.
     if (_writeThrough && !_database->emptyJournal()) {
-        logWarning("the journal %s-wal still holds part of the save, since another program is reading it",
+        logWarning("the journal %s-wal still holds part of the save, since another program has the store open",
                    _database->file());
     }
 }

@@ -231,7 +231,7 @@ TEST_F(Store, AReaderThatKeepsTheJournalFromEmptyingAtTheEndIsNamed) {
     ASSERT_EQ(sqlite3_exec(opened, "BEGIN; SELECT count(*) FROM settings", nullptr, nullptr, nullptr), SQLITE_OK);
     quit();
     EXPECT_THAT(takeWarnings(), ElementsAre("the journal " + journalOf(storeFile()) +
-                                            " still holds part of the save, since another program is reading it"));
+                                            " still holds part of the save, since another program has the store open"));
 }
 
 // Root writes to any file, so the launches are made by another user.
