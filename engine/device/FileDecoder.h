@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <mutex>
+#include <set>
 
 #include "engine/base/Handle.h"
 #include "engine/storage/Decoder.h"
@@ -26,7 +28,12 @@ private:
         int size = 0;
     };
 
+    // Once for each file, however often it is decoded.
+    void warnOnce(const char* what, const Path& file);
+
     std::map<Path, Font> _fonts;
+    std::mutex _warnedMutex;
+    std::set<Path> _warned;
 };
 
 }  // namespace nightlanterns

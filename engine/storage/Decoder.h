@@ -50,8 +50,8 @@ public:
     virtual State state() const = 0;
 };
 
-// Turns files into pixels and samples; an unreadable file gives nothing. `text` is for the main
-// thread, the rest for any.
+// Turns files into pixels and samples; an unreadable file gives nothing, and so does one that there
+// is not the memory to decode. `text` is for the main thread, the rest for any.
 class Decoder {
 public:
     using Path = std::filesystem::path;

@@ -1,11 +1,31 @@
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
+#include <new>
 
 #include "engine/device/SdlMixer.h"
 #include "engine/device/SdlWindow.h"
 #include "tests/support/GameTest.h"
+
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),  // NOLINT
+                                                         void (*)(const volatile void*));
+
+namespace {
+
+// While it is lowered, a larger block is refused, as it is near a limit of the address space. The
+// sanitizer's allocator would end the process instead, whatever the limit.
+std::atomic<std::size_t> largestBlockAllowed = SIZE_MAX;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    static const auto allocate = reinterpret_cast<void* (*)(std::size_t)>(dlsym(RTLD_NEXT, "_Znwm"));
+    if (size > largestBlockAllowed) throw std::bad_alloc();
+    return allocate(size);
+}
 
 namespace nightlanterns {
 namespace {
@@ -111,6 +131,49 @@ TEST_F(Device, DamagedApproachClipStillSnarlsAndBitesWithOneWarning) {
     EXPECT_THAT(takeWarnings(), ElementsAre("damaged sound, played past the damage: " + clip.string()));
 }
 
+TEST_F(Device, ApproachClipThatTurnsStereoForTwoFramesPlaysWhole) {
+    const std::string intact = (kStandIns / "Sounds/center_zombie/center_zombie_3sec_1.mp3").string();
+    const std::string bare = " -write_xing 0 -id3v2_version 0";
+    encode("-i " + intact + " -t 1 -c copy" + bare, folder() / "before.mp3");
+    encode("-f lavfi -i anoisesrc=r=48000:a=0.05 -ac 2 -frames:a 2 -c:a libmp3lame -b:a 160k" + bare,
+           folder() / "stereo.mp3");
+    encode("-ss 1 -i " + intact + " -c copy" + bare, folder() / "after.mp3");
+    const fs::path clip = folder() / "approach.mp3";
+    {
+        std::ofstream spliced(clip, std::ios::binary);
+        for (const char* part : {"before.mp3", "stereo.mp3", "after.mp3"}) {
+            spliced << std::ifstream(folder() / part, std::ios::binary).rdbuf();
+        }
+    }
+    const Sound sound = files.sound(clip).value();
+    // Its loudest moment is the snarl.
+    EXPECT_EQ(std::ranges::max(sound.samples), std::ranges::max(files.sound(intact).value().samples));
+    EXPECT_NEAR(sound.samples.size() / (2.0 * Sound::kRate), 3.05, 0.05);
+}
+
+TEST_F(Device, PictureOrFontCutShortKeepsWhatItHoldsWithOneWarning) {
+    const std::pair<std::string, std::string> cuts[] = {
+        {"story/cg1.jpg", "damaged picture, shown as far as it goes: "},
+        {"fonts/rougd.ttf", "damaged font, its letters may be missing: "},
+    };
+    for (const auto& [name, warning] : cuts) {
+        const fs::path file = folder() / fs::path(name).filename();
+        fs::copy_file(kStandIns / name, file);
+        fs::resize_file(file, fs::file_size(file) * 3 / 10);
+        for (int time = 0; time < 2; ++time) {
+            if (file.extension() == ".ttf") {
+                EXPECT_TRUE(files.text(file, "Stage 12", 40, 0));
+                continue;
+            }
+            const Image cut = files.picture(file).value();
+            const Image whole = files.picture(kStandIns / name).value();
+            // Its top rows are all there.
+            EXPECT_TRUE(std::equal(cut.pixels.begin(), cut.pixels.begin() + cut.pitch() * 16, whole.pixels.begin()));
+        }
+        EXPECT_THAT(takeWarnings(), ElementsAre(warning + file.string()));
+    }
+}
+
 TEST_F(Device, VideoGivesItsFramesInOrderAndItsSound) {
     const auto video = files.video(kStandIns / "prologue.mp4");
     ASSERT_TRUE(video && video->hasSound());
@@ -148,23 +211,56 @@ TEST_F(Device, FileThatClaimsFarMoreThanTheGameNeedsIsUnreadable) {
     const std::pair<std::string, std::string> oversized[] = {
         {"wide.png", "-f lavfi -i color=black:s=4098x2 -frames:v 1"},
         {"tall.png", "-f lavfi -i color=black:s=2x4098 -frames:v 1"},
+        {"square.png", "-f lavfi -i color=black:s=4100x4100 -frames:v 1"},
+        {"square.jpg", "-f lavfi -i color=black:s=4100x4100 -frames:v 1"},
         {"slow.wav", "-f lavfi -i anullsrc=r=8:cl=mono -t 5000 -c:a pcm_s16le"},
         {"wide.mkv", "-f lavfi -i color=black:s=4098x16:d=0.1 -c:v ffv1"},
     };
+    // They are refused before they take memory for what they claim.
+    static std::atomic<std::size_t> largestBlock = 0;
+    __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void*, std::size_t size) { largestBlock = std::max<std::size_t>(largestBlock, size); },
+        [](const volatile void*) {});
     Resources resources({folder()});
     for (const auto& [name, arguments] : oversized) {
         encode(arguments, folder() / name);
         const fs::path kind = fs::path(name).extension();
+        largestBlock = 0;
         const bool read = resources.open(name, [&](const fs::path& file) {
-            return kind == ".png"   ? files.picture(file).has_value()
-                   : kind == ".wav" ? files.sound(file).has_value()
-                                    : files.video(file) != nullptr;
+            return kind == ".wav"   ? files.sound(file).has_value()
+                   : kind == ".mkv" ? files.video(file) != nullptr
+                                    : files.picture(file).has_value();
         });
         EXPECT_FALSE(read) << name;
+        EXPECT_LT(largestBlock, 1U << 20U) << name;
         EXPECT_THAT(takeWarnings(), ElementsAre("missing resource: " + name));
     }
     encode("-f lavfi -i color=black:s=4096x2 -frames:v 1", folder() / "largest.png");
     EXPECT_TRUE(files.picture(folder() / "largest.png"));
+}
+
+TEST_F(Device, FileThatFindsNoMemoryToDecodeIntoIsUnreadableAndTheGameGoesOn) {
+    // Each within the limits, and each far larger decoded than the blocks allowed below.
+    encode("-f lavfi -i anullsrc=r=8:cl=mono -t 599 -c:a pcm_s16le", folder() / "long.wav");
+    encode("-f lavfi -i color=black:s=4096x4096 -frames:v 1", folder() / "largest.png");
+    encode("-f lavfi -i color=black:s=4096x1024:d=0.1 -c:v ffv1", folder() / "large.mkv");
+    const auto plays = [&] {
+        const auto video = files.video(folder() / "large.mkv");
+        while (video && video->state() == VideoStream::State::Decoding) video->nextFrame();
+        return video && video->state() == VideoStream::State::Finished;
+    };
+    const std::pair<std::string, std::function<bool()>> reads[] = {
+        {"sound", [&] { return files.sound(folder() / "long.wav").has_value(); }},
+        {"picture", [&] { return files.picture(folder() / "largest.png").has_value(); }},
+        {"text", [&] { return files.text(kStandIns / "fonts/rougd.ttf", "Night falls", 1000, 0).has_value(); }},
+        {"video", plays},
+    };
+    for (const auto& [kind, read] : reads) {
+        largestBlockAllowed = 4U << 20U;
+        EXPECT_FALSE(read()) << kind;
+        largestBlockAllowed = SIZE_MAX;
+        EXPECT_TRUE(read()) << kind;
+    }
 }
 
 TEST_F(Device, VideoShowsTheColoursOfTheMatrixAndTheRangeThatItNames) {

@@ -11,8 +11,11 @@ extern "C" {
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <span>
+#include <system_error>
 #include <thread>
+#include <tuple>
 
 #include "engine/base/Handle.h"
 
@@ -147,17 +150,23 @@ private:
     void decode(const std::stop_token& stop) {
         std::optional<Seconds> start;
         const AVFrame* decoded = nullptr;
-        // Unlike a sound, a video stops at a damaged packet: the pictures after it would be garbled.
-        while (!stop.stop_requested() && (decoded = _track.next()) != nullptr && !_track.damaged() &&
-               prepareScaler(*decoded)) {
-            if (!start) start = _track.timeOf(*decoded);
-            Frame frame{toImage(*decoded), _track.timeOf(*decoded) - *start};
-            std::unique_lock lock(_mutex);
-            _taken.wait(lock, stop, [this] { return _frames.size() < kFramesAhead; });
-            _frames.push_back(std::move(frame));
+        bool outOfMemory = false;
+        try {
+            // Unlike a sound, a video stops at a damaged packet: the pictures after it would be garbled.
+            while (!stop.stop_requested() && (decoded = _track.next()) != nullptr && !_track.damaged() &&
+                   prepareScaler(*decoded)) {
+                if (!start) start = _track.timeOf(*decoded);
+                Frame frame{toImage(*decoded), _track.timeOf(*decoded) - *start};
+                std::unique_lock lock(_mutex);
+                _taken.wait(lock, stop, [this] { return _frames.size() < kFramesAhead; });
+                _frames.push_back(std::move(frame));
+            }
+        } catch (const std::bad_alloc&) {
+            // A picture that finds no memory fails the video, as a damaged one does.
+            outOfMemory = true;
         }
         const std::lock_guard lock(_mutex);
-        _state = start && decoded == nullptr && !_track.failed() ? State::Finished : State::Failed;
+        _state = start && decoded == nullptr && !_track.failed() && !outOfMemory ? State::Finished : State::Failed;
     }
 
     bool prepareScaler(const AVFrame& frame) {
@@ -204,34 +213,56 @@ private:
     std::jthread _thread{[this](const std::stop_token& stop) { decode(stop); }};
 };
 
-std::optional<Sound> decodeSound(const std::filesystem::path& file, bool& damaged) {
+// An allocation that fails leaves the file unreadable, and the game without it.
+std::optional<Sound> decodeSound(const std::filesystem::path& file, bool& damaged) try {
     Track track(file, AVMEDIA_TYPE_AUDIO);
     if (track.failed() || track.duration() > Decoder::kLongestSound) return std::nullopt;
-    const AVFrame* frame = track.next();
-    const Resampler resampler = frame != nullptr ? makeResampler(*frame) : nullptr;
-    if (!resampler) return std::nullopt;
 
-    // The resampler would read out of bounds if the layout changed under it.
-    const auto layoutOf = [](const AVFrame& each) { return std::pair(each.format, each.ch_layout.nb_channels); };
-    const auto layout = layoutOf(*frame);
+    // A file may change its sample format, rate or channels at any frame, and the resampler would
+    // read out of bounds if the layout changed under it, so each change gets a resampler of its own.
+    // Its layout is made from the number of channels alone.
+    const auto formatOf = [](const AVFrame& frame) {
+        return std::tuple(frame.format, frame.sample_rate, frame.ch_layout.nb_channels);
+    };
+    Resampler resampler;
+    std::tuple<int, int, int> madeFor{};
+    bool skipped = false;
     // The header may not give the length, or may lie about it.
-    const auto longest = static_cast<std::int64_t>(Decoder::kLongestSound * frame->sample_rate);
+    constexpr auto kLongest = static_cast<std::int64_t>(Decoder::kLongestSound * Sound::kRate);
     std::int64_t given = 0;
+    bool took = false;
     Sound sound;
-    for (; frame != nullptr && layoutOf(*frame) == layout; frame = track.next()) {
-        if ((given += frame->nb_samples) > longest) return std::nullopt;
+    for (const AVFrame* frame = track.next(); frame != nullptr; frame = track.next()) {
+        if (!resampler || formatOf(*frame) != madeFor) {
+            if (resampler) append(sound, *resampler, nullptr);
+            resampler = makeResampler(*frame);
+            madeFor = formatOf(*frame);
+        }
+        // What no resampler takes is left out, like a packet that does not decode.
+        skipped = skipped || !resampler;
+        if (!resampler) continue;
+        if ((given += av_rescale(frame->nb_samples, Sound::kRate, frame->sample_rate)) > kLongest) return std::nullopt;
         append(sound, *resampler, frame);
+        took = true;
     }
-    append(sound, *resampler, nullptr);
+    if (!took) return std::nullopt;
+    if (resampler) append(sound, *resampler, nullptr);
     sound.samples.shrink_to_fit();
-    damaged = track.damaged();
+    damaged = track.damaged() || skipped;
     return sound;
+} catch (const std::bad_alloc&) {
+    return std::nullopt;
 }
 
-std::unique_ptr<VideoStream> openVideo(const std::filesystem::path& file) {
+std::unique_ptr<VideoStream> openVideo(const std::filesystem::path& file) try {
     Track track(file, AVMEDIA_TYPE_VIDEO);
     if (track.failed() || !fits(track.parameters().width, track.parameters().height)) return nullptr;
     return std::make_unique<FfmpegVideo>(std::move(track));
+} catch (const std::bad_alloc&) {
+    return nullptr;
+} catch (const std::system_error&) {
+    // The decoding thread could not start: its stack is memory too.
+    return nullptr;
 }
 
 }  // namespace
