@@ -19,7 +19,7 @@ struct Setting {
 };
 
 // Everything that the game remembers. A write that has returned true survives the death of the
-// process. Safe from any thread.
+// process, but for what a `keep` holds in memory until it can be stored. Safe from any thread.
 class SettingsStore {
 public:
     // A store that lives in memory.
