@@ -20,7 +20,7 @@ ResultScene::ResultScene() : Screen("results_bg.jpg", BackKey::Silent) {
     const RoundResult result = loadRoundResult(settings());
     const int stage = currentStage(settings());
     const int award = coinAward(result, stage);
-    const bool paid = settings().keep([award] { return settings().add(kGold, award); });
+    const bool paid = settings().grant(kGold, award);
     logDebug("kill = %d swing = %d accumulate gold = %d", result.kills, result.swings, settings().get(kGold));
     logDebug("current_stage = %d", stage);
 

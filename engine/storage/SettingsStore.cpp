@@ -486,8 +486,8 @@ bool SettingsStore::keep(const std::function<bool()>& body) {
     return sound;
 }
 
-void SettingsStore::grant(Setting<int> setting, int amount) {
-    keep([&] { return add(setting, amount); });
+bool SettingsStore::grant(Setting<int> setting, int amount) {
+    return keep([&] { return add(setting, amount); });
 }
 
 bool SettingsStore::storeKept() {

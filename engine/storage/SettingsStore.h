@@ -57,9 +57,8 @@ public:
     // checkpoint that gets through, or `storeKept`, stores it all as one transaction, each `add`
     // adding to the value of that moment. False only where a transaction fails for another cause.
     bool keep(const std::function<bool()>& body);
-    // A `keep` of one `add`, for a caller that has nobody to tell of a failure, such as the host
-    // with a reward.
-    void grant(Setting<int> setting, int amount);
+    // A `keep` of one `add`, for an award, such as the host's reward.
+    bool grant(Setting<int> setting, int amount);
     // Stores what is kept, if the store can be written now; cheap when nothing is kept. True once
     // nothing is.
     bool storeKept();
