@@ -19,15 +19,15 @@ constexpr int kResultsPerAdvert = 4;
 ResultScene::ResultScene() : Screen("results_bg.jpg", BackKey::Silent) {
     const RoundResult result = loadRoundResult(settings());
     const int stage = currentStage(settings());
+    // Paid when the game ended, with the rest of its result.
     const int award = coinAward(result, stage);
-    const bool paid = settings().grant(kGold, award);
     logDebug("kill = %d swing = %d accumulate gold = %d", result.kills, result.swings, settings().get(kGold));
     logDebug("current_stage = %d", stage);
 
     addRow(0.72, "zombie_kills.png", result.kills, kRed);
     addRow(0.6, "just_scored.png", result.kills * kScorePerKill);
     addRow(0.48, "best_score.png", settings().get(kHighscore) * kScorePerKill);
-    addRow(0.36, "coin_earned.png", paid ? award : 0);
+    addRow(0.36, "coin_earned.png", award);
 
     const bool storyIsOver = result.cleared && stage == kStages;
     if (!result.cleared) {

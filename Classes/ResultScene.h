@@ -4,8 +4,8 @@
 
 namespace nightlanterns {
 
-// The results of the game that has just ended. Building it pays the coins, counts towards the next
-// advert and submits the best score, so it is built exactly once a game.
+// The results of the game that has just ended, whose coins are already paid. Building it counts
+// towards the next advert and submits the best score, so it is built exactly once a game.
 class ResultScene final : public Screen<ResultScene, Page> {
 public:
     ResultScene();

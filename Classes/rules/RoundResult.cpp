@@ -31,7 +31,9 @@ bool storeRoundResult(SettingsStore& store, const RoundResult& result) {
         store.set(kSwingNum, std::max(result.swings, 1));
         if (result.stageMode) store.set(kStageMode, *result.stageMode);
         store.set(kClearFlag, result.cleared);
-        return !result.cleared || openNextStage(store);
+        if (result.cleared && !openNextStage(store)) return false;
+        // Paid with the rest, as a game may end before the results screen shows it.
+        return store.add(kGold, coinAward(loadRoundResult(store), currentStage(store)));
     });
 }
 

@@ -14,8 +14,8 @@ struct RoundResult {
     bool cleared = false;
 };
 
-// One transaction, with the best score and, after a stage clear, the next stage's unlock and
-// difficulty. Kept until it can be stored, while another program holds the store.
+// One transaction, with the best score, the coin award and, after a stage clear, the next stage's
+// unlock and difficulty. Kept until it can be stored, while another program holds the store.
 bool storeRoundResult(SettingsStore& store, const RoundResult& result);
 
 // A clear outside stage mode reads as no clear.

@@ -185,7 +185,7 @@ TEST_F(Road, FromStageOneThroughTheStoryToStageThree) {
     playByEarUntil("story/cg1.jpg");
     EXPECT_NEAR(advanceUntil([&] { return heard("message_arrival"); }), 1.5, 2 * kFrame);
     back();
-    EXPECT_EQ(stored("gold"), 2330) << "an even stage pays at Next";
+    EXPECT_EQ(stored("gold"), 2330 + 660) << "paid as the stage ended";
 
     // An impatient double tap pays once.
     for (int i = 0; i < 2; ++i) {
@@ -303,7 +303,7 @@ TEST_F(Road, ResultsCopeWithValuesThatNoGameLeaves) {
     put("total_kill", INT_MAX);
     showResults();
     EXPECT_TRUE(shown("214,748,364,700"));
-    EXPECT_EQ(stored("gold"), INT_MAX);
+    EXPECT_EQ(stored("gold"), kAbsent) << "shown, not paid";
 }
 
 TEST_F(Road, StoryPageCanBeLeftWithoutItsButtonsPicture) {
@@ -315,14 +315,34 @@ TEST_F(Road, StoryPageCanBeLeftWithoutItsButtonsPicture) {
     takeWarnings();
 }
 
-TEST_F(Road, AwardThatCannotBeStoredIsNotShownAsEarned) {
+TEST_F(Road, RoundWhoseAwardCannotBeStoredKeepsNoneOfItsResultAndShowsNoResults) {
     keepStoreIn(storeFile());
-    put("total_kill", 9);
-    launchToMenu();
+    put("gold", 3000);
+    startStage(1);
     refuseWrites("gold");
-    showResults();
-    EXPECT_TRUE(shown("900") && !shown("720"));
+    playByEarUntil("main.jpg");
+    EXPECT_FALSE(shown("results_bg.jpg"));
+    EXPECT_TRUE(stored("gold") == 3000 && stored("stage_clear_num") == 1 && stored("total_kill") == kAbsent);
     takeWarnings();
+}
+
+// Escape does nothing there, so closing the window is the way out.
+TEST_F(Road, StageWonBeforeTheStoryPageIsPaidInFullThoughTheGameEndsThereAndItsResultsPayNothingMore) {
+    keepStoreIn(storeFile());
+    put("weapon1_purchase_count", 9);
+    put("gold", 3000);
+    put("stage_clear_num", 2);
+    startStage(2);
+    playByEarUntil("story/cg1.jpg");
+    EXPECT_TRUE(storedIn(storeFile(), "gold") == 3660 && storedIn(storeFile(), "stage_clear_num") == 3);
+    EXPECT_EQ(storedIn(storeFile(), "total_kill"), 2);
+
+    waitFor("story_next_select.png");
+    tap("story_next_select.png");
+    EXPECT_EQ(all("660").size(), 1U);
+    showResults();
+    EXPECT_EQ(all("660").size(), 1U);
+    EXPECT_EQ(storedIn(storeFile(), "gold"), 3660);
 }
 
 }  // namespace

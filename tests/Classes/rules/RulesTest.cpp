@@ -105,6 +105,11 @@ TEST(Rules, CoinAward) {
     EXPECT_EQ(coinAward({80, 1, true, true}, 40), 14400);
     EXPECT_EQ(coinAward({5, 1, true, false}, 40), 150);
     EXPECT_EQ(coinAward({INT_MAX, 1, true, true}, 40), INT_MAX);
+
+    SettingsStore store;
+    store.set(kGold, 2000);
+    ASSERT_TRUE(storeRoundResult(store, {INT_MAX, 1, false, false}));
+    EXPECT_EQ(store.get(kGold), INT_MAX) << "the sum stops at the limit";
 }
 
 TEST(Rules, MoneyIsGroupedInThreesAndItsSignIsNoDigit) {
