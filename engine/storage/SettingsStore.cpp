@@ -1,21 +1,23 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <pwd.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Handle.h"
 #include "engine/base/Log.h"
@@ -44,35 +46,27 @@ constexpr const char* kSetUp = R"(
     BEGIN IMMEDIATE; DELETE FROM settings WHERE 0; COMMIT;
 )";
 
-// Text counts too, as a database browser may store a typed figure so.
+// Whatever SQLite itself takes for a number counts, as a database browser may store a typed figure
+// as text, spaces and all, and arithmetic on a whole one leaves a real. A whole key takes it only
+// where it holds it exactly.
 template <class T>
 std::optional<T> valueIn(sqlite3_stmt* row) {
-    using Number = std::conditional_t<std::is_same_v<T, float>, double, std::int64_t>;
-    Number number{};
-    switch (sqlite3_column_type(row, 0)) {
-        case SQLITE_INTEGER:
-            if constexpr (std::is_same_v<T, float>) return std::nullopt;
-            number = sqlite3_column_int64(row, 0);
-            break;
-        case SQLITE_FLOAT:
-            if constexpr (!std::is_same_v<T, float>) return std::nullopt;
-            number = sqlite3_column_double(row, 0);
-            break;
-        case SQLITE_TEXT: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-            const char* end = text + sqlite3_column_bytes(row, 0);
-            const auto [stop, error] = std::from_chars(text, end, number);
-            if (error != std::errc() || stop != end) return std::nullopt;
-            break;
-        }
-        default: return std::nullopt;
-    }
+    const Handle<sqlite3_value, sqlite3_value_free> value(sqlite3_value_dup(sqlite3_column_value(row, 0)));
+    const int type = value ? sqlite3_value_numeric_type(value.get()) : SQLITE_NULL;
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return std::nullopt;
     if constexpr (std::is_same_v<T, float>) {
-        if (!std::isfinite(static_cast<float>(number))) return std::nullopt;
-    } else if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max()) {
-        return std::nullopt;
+        const auto real = static_cast<float>(sqlite3_value_double(value.get()));
+        return std::isfinite(real) ? std::optional(real) : std::nullopt;
+    } else {
+        using Limits = std::numeric_limits<T>;
+        if (type == SQLITE_FLOAT) {
+            const double real = sqlite3_value_double(value.get());
+            const bool exact = real >= Limits::min() && real <= Limits::max() && real == std::trunc(real);
+            return exact ? std::optional(static_cast<T>(real)) : std::nullopt;
+        }
+        const std::int64_t whole = sqlite3_value_int64(value.get());
+        return whole >= Limits::min() && whole <= Limits::max() ? std::optional(static_cast<T>(whole)) : std::nullopt;
     }
-    return static_cast<T>(number);
 }
 
 int clampedSum(std::int64_t value, int amount) {
@@ -147,9 +141,18 @@ bool moveAside(const fs::path& file, const Found& found) {
     return true;
 }
 
-std::string contentsOf(const fs::path& file) {
+// Nothing where the file can't be read whole: a folder, a read error, or a file that has gone.
+std::optional<std::string> contentsOf(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return std::nullopt;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
     std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
+    // Unlike a stream buffer, `read` reports a failure in the stream's state, and throws nothing.
+    stream.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (!stream) return std::nullopt;
+    return bytes;
 }
 
 using Connection = Handle<sqlite3, sqlite3_close>;
@@ -199,8 +202,9 @@ Connection imageOf(const fs::path& file) {
     // SQLite's own header is 100 bytes; bytes 18 and 19 say that a journal goes with the file.
     constexpr std::size_t kHeaderBytes = 100;
     constexpr std::size_t kVersions[] = {18, 19};
-    std::string bytes = contentsOf(file);
-    if (bytes.size() < kHeaderBytes) return nullptr;
+    std::optional<std::string> contents = contentsOf(file);
+    if (!contents || contents->size() < kHeaderBytes) return nullptr;
+    std::string& bytes = *contents;
     for (const std::size_t at : kVersions) bytes[at] = 1;
     Connection image = connect(kInMemory);
     auto* data = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
@@ -218,16 +222,16 @@ public:
     // With a `source`, the store starts as a copy of it.
     explicit Database(const char* name, sqlite3* source = nullptr) : _status(open(name, source)) {}
 
-    // A store in memory that starts with what the file holds, and leaves nothing beside it.
-    static std::unique_ptr<Database> copyOf(const fs::path& file) {
-        std::optional<ReplayedCopy> replayed;
-        if (hasFrames(journalOf(file))) replayed.emplace(file);
-        const bool isReplayed = replayed && replayed->connection;
-        const Connection image = isReplayed ? nullptr : imageOf(file);
-        sqlite3* source = isReplayed ? replayed->connection.get() : image.get();
-        if (source == nullptr) return nullptr;
-        auto copy = std::make_unique<Database>(kInMemory, source);
-        return copy->isOpen() ? std::move(copy) : nullptr;
+    // A store in memory that starts with what the file holds, and leaves nothing beside it. Where
+    // the journal can't be replayed, it starts with the file alone, and `withoutJournal` says so.
+    static std::unique_ptr<Database> copyOf(const fs::path& file, bool& withoutJournal) {
+        withoutJournal = false;
+        if (hasFrames(journalOf(file))) {
+            const ReplayedCopy replayed(file);
+            if (auto copy = inMemoryFrom(replayed.connection.get())) return copy;
+            withoutJournal = true;
+        }
+        return inMemoryFrom(imageOf(file).get());
     }
 
     bool isOpen() const { return _status == SQLITE_OK; }
@@ -276,6 +280,12 @@ public:
     }
 
 private:
+    static std::unique_ptr<Database> inMemoryFrom(sqlite3* source) {
+        if (source == nullptr) return nullptr;
+        auto copy = std::make_unique<Database>(kInMemory, source);
+        return copy->isOpen() ? std::move(copy) : nullptr;
+    }
+
     // A lock that outlasts one wait is held on purpose, and maybe for long. Until a write gets
     // through again, nothing waits for it, so that the game stalls once and not at every write.
     int noteLock(int status, bool wrote = false) {
@@ -371,6 +381,17 @@ private:
 SettingsStore::SettingsStore() : _database(std::make_unique<Database>(kInMemory)) {}
 
 SettingsStore::SettingsStore(const fs::path& file) {
+    try {
+        open(file);
+    } catch (const std::exception& error) {
+        _database.reset();
+        logWarning("progress won't be saved: cannot open %s (%s)", file.c_str(), error.what());
+    }
+    if (!_database) _database = std::make_unique<Database>(kInMemory);
+}
+
+void SettingsStore::open(const fs::path& file) {
+    if (file.empty()) return logWarning("progress won't be saved: there is no home folder to keep it in");
     std::error_code reportedByOpening;
     fs::create_directories(file.parent_path(), reportedByOpening);
     const Found found(file);
@@ -387,21 +408,35 @@ SettingsStore::SettingsStore(const fs::path& file) {
     if (_database && _database->isOpen()) return;
 
     // The player's own progress still plays, though none of it can be saved.
-    _database = emptied ? nullptr : Database::copyOf(file);
-    logWarning("progress won't be saved: cannot write %s (%s)%s", file.c_str(), problem,
-               _database ? ", so the game plays from a copy of it" : "");
-    if (!_database) _database = std::make_unique<Database>(kInMemory);
+    bool withoutJournal = false;
+    _database = emptied ? nullptr : Database::copyOf(file, withoutJournal);
+    const char* copy = !_database       ? ""
+                       : withoutJournal ? ", so the game plays from a copy of it that leaves out the newest progress, "
+                                          "still in its journal"
+                                        : ", so the game plays from a copy of it";
+    logWarning("progress won't be saved: cannot write %s (%s)%s", file.c_str(), problem, copy);
 }
 
 SettingsStore::~SettingsStore() = default;
 
 fs::path SettingsStore::defaultFile() {
-    const auto folder = [](const char* variable) {
-        const char* value = std::getenv(variable);
-        return fs::path(value != nullptr ? value : "");
+    // A relative folder would put the save wherever the game happens to be started.
+    const auto absolute = [](const char* folder) {
+        return folder != nullptr && fs::path(folder).is_absolute() ? fs::path(folder) : fs::path();
     };
-    const fs::path data = folder("XDG_DATA_HOME");
-    return (data.is_absolute() ? data : folder("HOME") / ".local/share") / "nightlanterns/settings.db";
+    const fs::path data = absolute(std::getenv("XDG_DATA_HOME"));
+    if (!data.empty()) return data / "nightlanterns/settings.db";
+    fs::path home = absolute(std::getenv("HOME"));
+    // A service, or `env -i`, starts the game with no HOME.
+    if (home.empty()) {
+        std::vector<char> buffer(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L));
+        passwd entry{};
+        passwd* found = nullptr;
+        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
+            home = absolute(found->pw_dir);
+        }
+    }
+    return home.empty() ? fs::path() : home / ".local/share/nightlanterns/settings.db";
 }
 
 template <class T>

@@ -24,12 +24,13 @@ class SettingsStore {
 public:
     // A store that lives in memory.
     SettingsStore();
-    // Always gives a working store: a damaged file is moved aside, and where nothing can be written
-    // the store lives in memory, starting from what the file holds. Both come with a warning.
+    // Always gives a working store, and throws nothing: a damaged file is moved aside, and where
+    // nothing can be written the store lives in memory, starting from what the file holds. Both come
+    // with a warning. An empty path is a store in memory with a warning.
     explicit SettingsStore(const std::filesystem::path& file);
     ~SettingsStore();
 
-    // The user's own store file, under $XDG_DATA_HOME.
+    // The user's own store file, under $XDG_DATA_HOME. Empty where the user has no home folder.
     static std::filesystem::path defaultFile();
 
     bool get(Setting<bool> setting);
@@ -83,6 +84,7 @@ private:
         int fallback = 0;
     };
 
+    void open(const std::filesystem::path& file);
     template <class T>
     T read(Setting<T> setting);
     template <class T>

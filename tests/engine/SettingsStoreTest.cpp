@@ -1,3 +1,5 @@
+#include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,6 +8,7 @@
 #include <climits>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <thread>
@@ -47,21 +50,33 @@ TEST_F(Store, KeepsEachTypeExactlyAcrossLaunches) {
     EXPECT_EQ(store().get(Setting<float>{"whole"}), 2.0f);
 }
 
-// A database browser may store a typed figure as text.
-TEST_F(Store, TextThatSpellsANumberInRangeReadsAsItAndAnyOtherValueOfTheWrongTypeAsItsDefault) {
+// A database browser may store a typed figure as text, and arithmetic on a whole one leaves a real.
+TEST_F(Store, WhatSQLiteTakesForANumberReadsAsItWhereTheKeysTypeHoldsItExactlyAndAnythingElseAsItsDefault) {
     keepStoreIn(storeFile());
     const struct {
         std::string value;
         int number;
         bool flag;
         float real;
-    } cases[] = {{"'12'", 12, true, 12},     {"'0'", 0, false, 0},
-                 {"'-2.5'", 7, true, -2.5f}, {"'4294967296'", 7, true, 4294967296.0f},
-                 {"' 12'", 7, true, 0.5f},   {"'12 coins'", 7, true, 0.5f},
-                 {"'inf'", 7, true, 0.5f},   {"'1e39'", 7, true, 0.5f},
-                 {"''", 7, true, 0.5f},      {"x'3132'", 7, true, 0.5f},
-                 {"NULL", 7, true, 0.5f},    {"4294967296", 7, true, 0.5f},
-                 {"0.0", 7, true, 0}};
+    } cases[] = {{"'12'", 12, true, 12},
+                 {"'0'", 0, false, 0},
+                 {"' 4500 '", 4500, true, 4500},
+                 {"'4500.0'", 4500, true, 4500},
+                 {"4500.0", 4500, true, 4500},
+                 {"0.0", 0, false, 0},
+                 {"'+1e3'", 1000, true, 1000},
+                 {"4294967296", 7, true, 4294967296.0f},
+                 {"'-2.5'", 7, true, -2.5f},
+                 {"4500.5", 7, true, 4500.5f},
+                 {"2147483648.0", 7, true, 2147483648.0f},
+                 {"'4294967296'", 7, true, 4294967296.0f},
+                 {"'12 coins'", 7, true, 0.5f},
+                 {"'inf'", 7, true, 0.5f},
+                 {"'1e39'", 7, true, 0.5f},
+                 {"1e39", 7, true, 0.5f},
+                 {"''", 7, true, 0.5f},
+                 {"x'3132'", 7, true, 0.5f},
+                 {"NULL", 7, true, 0.5f}};
     for (const auto& [value, number, flag, real] : cases) {
         runSql(storeFile(),
                "REPLACE INTO settings SELECT column1, " + value + " FROM (VALUES ('number'), ('flag'), ('real'))");
@@ -70,12 +85,21 @@ TEST_F(Store, TextThatSpellsANumberInRangeReadsAsItAndAnyOtherValueOfTheWrongTyp
         EXPECT_EQ(store().get(kReal), real) << value;
     }
 
-    runSql(storeFile(), "REPLACE INTO settings VALUES('gold', '5000')");
-    openShop();
-    EXPECT_TRUE(shown("5,000"));
-    tap("buy_non.png", 1);
-    tap("confirm_non.png");
-    EXPECT_EQ(storedIn(storeFile(), "gold"), 4700);
+    const struct {
+        std::string sql;
+        std::string balance;
+        int afterADagger;
+    } balances[] = {{"REPLACE INTO settings VALUES('gold', '5000')", "5,000", 4700},
+                    {"UPDATE settings SET value = value * 1.5 WHERE key = 'gold'", "7,050", 6750}};
+    for (const auto& [sql, balance, afterADagger] : balances) {
+        runSql(storeFile(), sql);
+        openShop();
+        EXPECT_TRUE(shown(balance)) << sql;
+        tap("buy_non.png", 1);
+        tap("confirm_non.png");
+        EXPECT_EQ(storedIn(storeFile(), "gold"), afterADagger) << sql;
+        back();
+    }
 }
 
 TEST_F(Store, TransactionThatFailsChangesNothingAndSaysSo) {
@@ -234,15 +258,34 @@ TEST_F(Store, AReaderThatKeepsTheJournalFromEmptyingAtTheEndIsNamed) {
                                             " still holds part of the save, since another program has the store open"));
 }
 
-// Root writes to any file, so the launches are made by another user.
-TEST_F(Store, StoreThatCanBeReadButNotWrittenPlaysThePlayersOwnProgressAndChangesNothingBesideIt) {
+// Root writes to any file, so what can't be written is tried by another user, in a process of its
+// own that owns `folder`. The result is `body`'s, which gives 0 where all went well.
+int asAnotherUser(const fs::path& folder, const std::function<int()>& body) {
     constexpr uid_t kNobody = 65534;
-    if (getuid() == 0) {
-        ASSERT_EQ(chown(folder().c_str(), kNobody, kNobody), 0);
-    }
+    if (getuid() == 0 && chown(folder.c_str(), kNobody, kNobody) != 0) return -1;
     const pid_t user = fork();
     if (user == 0) {
         if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(user, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Its first launch writes 1 into the file, and a second, killed, leaves 2 in the journal.
+void leaveASaveWithItsJournal(const fs::path& file) {
+    for (const char* end : {"", "-wal", "-shm"}) fs::remove(file.string() + end);
+    {
+        SettingsStore first(file);
+        first.set(kNumber, 1);
+        first.setWriteThrough(true);
+    }
+    SettingsStore(file).set(kNumber, 2);
+}
+
+TEST_F(Store, StoreThatCanBeReadButNotWrittenPlaysThePlayersOwnProgressAndChangesNothingBesideIt) {
+    const int failed = asAnotherUser(folder(), [&] {
         const struct {
             bool withJournal;
             std::vector<std::string> readOnly;
@@ -256,14 +299,7 @@ TEST_F(Store, StoreThatCanBeReadButNotWrittenPlaysThePlayersOwnProgressAndChange
             return files;
         };
         for (int n = 1; const auto& [withJournal, readOnly] : cases) {
-            for (const char* end : {"", "-wal", "-shm"}) fs::remove(storeFile().string() + end);
-            {
-                SettingsStore first(storeFile());
-                first.set(kNumber, 1);
-                first.setWriteThrough(true);
-            }
-            // Left in the journal, as by a game that was killed.
-            if (withJournal) SettingsStore(storeFile()).set(kNumber, 2);
+            leaveASaveWithItsJournal(storeFile());
             if (!withJournal) {
                 for (const char* journal : {"-wal", "-shm"}) fs::remove(storeFile().string() + journal);
             }
@@ -283,11 +319,104 @@ TEST_F(Store, StoreThatCanBeReadButNotWrittenPlaysThePlayersOwnProgressAndChange
             if (SettingsStore(storeFile()).get(kNumber) != 3) _exit(30 + n);
             ++n;
         }
-        _exit(0);
+        return 0;
+    });
+    EXPECT_EQ(failed, 0);
+}
+
+// The newest progress then stays where it is, in the journal, for a launch that can write.
+TEST_F(Store, ReadOnlySaveWhoseJournalCannotBeReplayedPlaysTheFileAloneAndSaysWhatItLeavesOut) {
+    const fs::path temporary = folder() / "temporary";
+    const struct {
+        fs::path folder;
+        rlim_t room;
+    } cases[] = {{folder() / "missing", RLIM_INFINITY}, {temporary, 1024}, {temporary, 16 * 1024}};
+    const int failed = asAnotherUser(folder(), [&] {
+        fs::create_directory(temporary);
+        // Running out of room then costs a write, and not the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        for (int n = 1; const auto& [temporaryFolder, room] : cases) {
+            leaveASaveWithItsJournal(storeFile());
+            for (const char* end : {"", "-wal", "-shm"}) chmod((storeFile().string() + end).c_str(), 0444);
+            setenv("TMPDIR", temporaryFolder.c_str(), 1);
+            rlimit limit{room, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            {
+                SettingsStore fileAlone(storeFile());
+                if (fileAlone.get(kNumber) != 1) return n;
+            }
+            limit.rlim_cur = RLIM_INFINITY;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const std::string said = storeFile().string() +
+                                     " (attempt to write a readonly database), so the game plays "
+                                     "from a copy of it that leaves out the newest progress, still in its journal";
+            if (takeWarnings() != std::vector{"progress won't be saved: cannot write " + said}) return 10 + n;
+            if (!fs::is_empty(temporary)) return 20 + n;
+            for (const char* end : {"", "-wal", "-shm"}) chmod((storeFile().string() + end).c_str(), 0644);
+            if (SettingsStore(storeFile()).get(kNumber) != 2) return 30 + n;
+            ++n;
+        }
+        return 0;
+    });
+    EXPECT_EQ(failed, 0);
+}
+
+TEST_F(Store, FolderInTheSavesPlaceIsLeftAsItIsAndTheGamePlaysFromMemory) {
+    const fs::path saves = folder() / "saves";
+    fs::create_directories(saves / "settings.db");
+    std::ofstream(saves / "settings.db/inside") << "someone's";
+    fs::create_directory_symlink(saves / "settings.db", saves / "linked.db");
+    const auto listing = [&] {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(saves)) files.push_back(entry.path());
+        std::ranges::sort(files);
+        return files;
+    };
+    const auto before = listing();
+    for (const char* name : {"settings.db", "linked.db"}) {
+        SettingsStore inMemory(saves / name);
+        EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("progress won't be saved"))) << name;
+        EXPECT_TRUE(inMemory.set(kNumber, 1));
+        EXPECT_EQ(inMemory.get(kNumber), 1);
     }
-    int status = 0;
-    waitpid(user, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(contents(saves / "settings.db/inside"), "someone's");
+}
+
+// As under a service, or `env -i`.
+TEST_F(Store, WithoutHomeInTheEnvironmentTheSaveGoesToTheUsersOwnHomeAndWithNoHomeNowhere) {
+    const std::pair<const char*, const char*> variables[] = {{"XDG_DATA_HOME", nullptr}, {"HOME", nullptr}};
+    std::vector<std::optional<std::string>> saved;
+    for (const auto& [name, unused] : variables) {
+        const char* value = std::getenv(name);
+        saved.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+    }
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user != nullptr && fs::path(user->pw_dir).is_absolute());
+    unsetenv("XDG_DATA_HOME");
+    for (const char* home : {static_cast<const char*>(nullptr), "", "."}) {
+        if (home == nullptr) {
+            unsetenv("HOME");
+        } else {
+            setenv("HOME", home, 1);
+        }
+        EXPECT_EQ(SettingsStore::defaultFile(), fs::path(user->pw_dir) / ".local/share/nightlanterns/settings.db")
+            << (home != nullptr ? home : "unset");
+    }
+    for (int i = 0; const auto& [name, unused] : variables) {
+        if (const auto& value = saved[i++]) setenv(name, value->c_str(), 1);
+    }
+
+    const fs::path working = fs::current_path();
+    fs::current_path(folder());
+    {
+        SettingsStore nowhere{fs::path()};
+        EXPECT_TRUE(nowhere.set(kNumber, 1));
+        EXPECT_EQ(nowhere.get(kNumber), 1);
+    }
+    fs::current_path(working);
+    EXPECT_TRUE(fs::is_empty(folder()));
+    EXPECT_THAT(takeWarnings(), ElementsAre("progress won't be saved: there is no home folder to keep it in"));
 }
 
 TEST_F(Store, RunsFromMemoryWhereItCannotWrite) {
